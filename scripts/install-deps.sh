@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what building, testing and playing need on Debian 12.
+# Quiet and quick when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake pkg-config clang libclang-rt-14-dev libbenchmark-dev
+  # toolkit and clip decoding
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # fonts the layout is measured in
+  fonts-liberation2
+  # a real X display for the end-to-end test, with input and screenshots
+  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
+  # desktop install checks
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Run as root: apt-get update && apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
