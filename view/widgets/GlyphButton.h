@@ -1,0 +1,34 @@
+#pragma once
+// A flat button with a thin border, a glyph left of its caption and a
+// caption that turns bold while the pointer is over it. The glyph picture
+// holds two images side by side, the normal one and the disabled one; the
+// colour of its bottom-left pixel is the background and is not drawn.
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QString>
+
+class GlyphButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    GlyphButton(const QString& text, const QPixmap& glyphs, QWidget* parent = nullptr);
+
+    bool isHovered() const { return hovered; }
+    // The normal (enabled) or the disabled glyph, background made transparent.
+    QPixmap glyph(bool enabled) const { return enabled ? normalGlyph : disabledGlyph; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void SetHovered(bool on);
+
+    QPixmap normalGlyph;
+    QPixmap disabledGlyph;
+    bool hovered = false;
+};
