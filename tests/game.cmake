@@ -1,0 +1,2 @@
+ovilane_add_test(test_game SOURCES game/test_game.cpp LIBS ovilane_game)
+ovilane_add_test(test_turns SOURCES game/test_turns.cpp LIBS ovilane_game)
