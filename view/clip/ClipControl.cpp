@@ -1,0 +1,185 @@
+#include "ClipControl.h"
+
+#include "ClipDecoder.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+ClipControl::ClipControl(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &ClipControl::Tick);
+}
+
+bool ClipControl::Fail(const QString& reason)
+{
+    error = QStringLiteral("Cannot open AVI: %1: %2").arg(fileName, reason);
+    return false;
+}
+
+bool ClipControl::Open(const QString& name)
+{
+    timer.stop();
+    playing = false;
+    frames.clear();
+    keyedFrames.clear();
+    frameRate = 0;
+    current = 0;
+    fileName = name;
+    error.clear();
+
+    DecodedClip clip;
+    QString reason;
+    if (!LoadClipFile(name, clip, reason)) {
+        update();
+        return Fail(reason);
+    }
+    frames = std::move(clip.frames);
+    frameRate = clip.frameRate;
+
+    // The background colour is the top-left pixel of the first frame.
+    const QRgb key = frames.front().pixel(0, 0);
+    keyedFrames.reserve(frames.size());
+    for (const QImage& f : frames) {
+        QImage keyed = f.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                    line[x] = 0;
+        }
+        keyedFrames.push_back(std::move(keyed));
+    }
+    timer.setInterval(std::max(1, int(std::lround(1000.0 / frameRate))));
+    startFrame = 1;
+    stopFrame = FrameCount();
+    Show(1);
+    return true;
+}
+
+bool ClipControl::IsOpen() const { return !frames.empty(); }
+QString ClipControl::ErrorString() const { return error; }
+int ClipControl::FrameCount() const { return int(frames.size()); }
+double ClipControl::FrameRate() const { return frameRate; }
+
+void ClipControl::SetTransparent(bool on)
+{
+    if (transparent == on)
+        return;
+    transparent = on;
+    update();
+}
+
+bool ClipControl::Transparent() const { return transparent; }
+
+void ClipControl::SetRange(int start, int stop)
+{
+    startFrame = start;
+    stopFrame = stop;
+    if (!playing && start >= 1 && start <= FrameCount())
+        Show(start);
+}
+
+int ClipControl::StartFrame() const { return startFrame; }
+int ClipControl::StopFrame() const { return stopFrame; }
+
+bool ClipControl::Play(int from, int to, int repetitions)
+{
+    if (!IsOpen()) {
+        if (error.isEmpty())
+            error = QStringLiteral("Cannot open AVI: %1: no clip is open").arg(fileName);
+        return false;
+    }
+    if (from < 1 || to > FrameCount() || from > to || repetitions < 0) {
+        error = QStringLiteral("Cannot open AVI: %1: cannot play frames %2 to %3 %4 times, the clip has %5 frames")
+                    .arg(fileName).arg(from).arg(to).arg(repetitions).arg(FrameCount());
+        return false;
+    }
+    error.clear();
+    startFrame = from;
+    stopFrame = to;
+    repetitionsLeft = repetitions;
+    playing = true;
+    Show(from);
+    timer.start();
+    return true;
+}
+
+void ClipControl::SetActive(bool on)
+{
+    if (on)
+        Play(startFrame, stopFrame, 0);
+    else
+        Stop();
+}
+
+void ClipControl::Stop()
+{
+    timer.stop();
+    playing = false;
+    if (startFrame >= 1 && startFrame <= FrameCount())
+        Show(startFrame);
+}
+
+bool ClipControl::IsPlaying() const { return playing; }
+int ClipControl::CurrentFrame() const { return current; }
+
+QImage ClipControl::Frame(int frame) const
+{
+    if (frame < 1 || frame > FrameCount())
+        return {};
+    return frames[size_t(frame - 1)];
+}
+
+QSize ClipControl::sizeHint() const
+{
+    return IsOpen() ? frames.front().size() : QSize(35, 35);
+}
+
+// Each frame stays for one interval; after the last frame of the range has
+// had its interval, the play starts over or ends.
+void ClipControl::Tick()
+{
+    if (!playing)
+        return;
+    if (current < stopFrame) {
+        Show(current + 1);
+        return;
+    }
+    if (repetitionsLeft == 0 || --repetitionsLeft > 0) {
+        Show(startFrame);
+        return;
+    }
+    timer.stop();
+    playing = false;
+    emit Finished();
+}
+
+void ClipControl::Show(int frame)
+{
+    if (frame == current)
+        return;
+    current = frame;
+    update();
+}
+
+void ClipControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect target = rect();
+    const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                              : palette().color(QPalette::Window);
+    if (current < 1 || current > FrameCount()) {
+        painter.fillRect(target, background);
+        return;
+    }
+    if (transparent) {
+        painter.fillRect(target, background);
+        painter.drawImage(target, keyedFrames[size_t(current - 1)]);
+    } else {
+        painter.drawImage(target, frames[size_t(current - 1)]);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A small widget that plays an AVI clip frame by frame, laid over a board
+// cell. Every frame is decoded once when the clip is opened, so playing is
+// nothing but a timer stepping through ready images.
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+class ClipControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClipControl(QWidget* parent = nullptr);
+
+    // Relative names are taken from the current directory. On failure the
+    // control is left closed and ErrorString() says why.
+    bool Open(const QString& fileName);
+    bool IsOpen() const;
+    // "Cannot open AVI: <file>: <reason>" after a failed Open or Play.
+    QString ErrorString() const;
+    int FrameCount() const;
+    // The clip's playing speed, in frames per second (0 while closed).
+    double FrameRate() const;
+
+    // On: the clip's background colour (top-left pixel of frame 1) shows
+    // the parent's window colour instead.
+    void SetTransparent(bool on);
+    bool Transparent() const;
+
+    // Frames are counted from 1.
+    void SetRange(int startFrame, int stopFrame);
+    int StartFrame() const;
+    int StopFrame() const;
+
+    // Plays fromFrame..toFrame (which becomes the range) repetitions times;
+    // 0 loops without end. Refused when the clip is closed or lacks a frame.
+    bool Play(int fromFrame, int toFrame, int repetitions);
+    // On: loops the range without end. Off: Stop().
+    void SetActive(bool on);
+    // Stops and shows the range's start frame; Finished is not emitted.
+    void Stop();
+    bool IsPlaying() const;
+    // The frame shown, from 1 (0 while closed).
+    int CurrentFrame() const;
+
+    // The frame as decoded, from 1; a null image outside the clip.
+    QImage Frame(int frame) const;
+
+    QSize sizeHint() const override;
+
+    int Tag = 0;
+
+signals:
+    // A play with a repetition count ran to its end: once per such play.
+    void Finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Tick();
+    void Show(int frame);
+    bool Fail(const QString& reason);
+
+    QString fileName;
+    QString error;
+    std::vector<QImage> frames;        // opaque, as decoded
+    std::vector<QImage> keyedFrames;   // background colour made transparent
+    double frameRate = 0;
+    bool transparent = false;
+    int startFrame = 1;
+    int stopFrame = 1;
+    int current = 0;
+    int repetitionsLeft = 0;           // of the running play; 0 = endless
+    bool playing = false;
+    QTimer timer;
+};

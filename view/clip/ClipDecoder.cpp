@@ -1,0 +1,315 @@
+#include "ClipDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Uncompressed, RLE and the old Video for Windows codec: what clips for
+// small animation controls are made of. Nothing else is ever opened.
+constexpr const char* CodecWhitelist = "rawvideo,msrle,msvideo1";
+constexpr AVCodecID AllowedCodecs[] = {AV_CODEC_ID_RAWVIDEO, AV_CODEC_ID_MSRLE,
+                                       AV_CODEC_ID_MSVIDEO1};
+
+struct MemoryInput {
+    const uint8_t* data;
+    int64_t size;
+    int64_t pos = 0;
+};
+
+int ReadMemory(void* opaque, uint8_t* buf, int bufSize)
+{
+    auto* in = static_cast<MemoryInput*>(opaque);
+    const int64_t left = in->size - in->pos;
+    if (left <= 0)
+        return AVERROR_EOF;
+    const int n = static_cast<int>(std::min<int64_t>(left, bufSize));
+    std::memcpy(buf, in->data + in->pos, static_cast<size_t>(n));
+    in->pos += n;
+    return n;
+}
+
+int64_t SeekMemory(void* opaque, int64_t offset, int whence)
+{
+    auto* in = static_cast<MemoryInput*>(opaque);
+    int64_t target;
+    switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE: return in->size;
+    case SEEK_SET: target = offset; break;
+    case SEEK_CUR: target = in->pos + offset; break;
+    case SEEK_END: target = in->size + offset; break;
+    default: return AVERROR(EINVAL);
+    }
+    if (target < 0 || target > in->size)
+        return AVERROR(EINVAL);
+    in->pos = target;
+    return target;
+}
+
+QString AvError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+struct FormatDeleter {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct IoDeleter {
+    void operator()(AVIOContext* io) const
+    {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct CodecDeleter {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct ScaleDeleter {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+class Decoder {
+public:
+    Decoder(DecodedClip& clip, QString& reason, const ClipLimits& limits)
+        : clip(clip), reason(reason), limits(limits) {}
+
+    bool Run(const QByteArray& bytes);
+
+private:
+    bool Fail(const QString& why)
+    {
+        reason = why;
+        clip = {};
+        return false;
+    }
+    bool Take(AVFrame* frame);
+    bool Drain();
+
+    DecodedClip& clip;
+    QString& reason;
+    const ClipLimits& limits;
+    std::unique_ptr<AVCodecContext, CodecDeleter> codec;
+    std::unique_ptr<SwsContext, ScaleDeleter> scale;
+    std::unique_ptr<AVFrame, FrameDeleter> frame;
+};
+
+bool Decoder::Run(const QByteArray& bytes)
+{
+    clip = {};
+    if (bytes.isEmpty())
+        return Fail(QStringLiteral("the file is empty"));
+    if (bytes.size() > limits.maxFileBytes)
+        return Fail(QStringLiteral("the file is too large (%1 bytes)").arg(bytes.size()));
+    if (bytes.size() < 12 || std::memcmp(bytes.constData(), "RIFF", 4) != 0
+        || (std::memcmp(bytes.constData() + 8, "AVI ", 4) != 0
+            && std::memcmp(bytes.constData() + 8, "AVIX", 4) != 0))
+        return Fail(QStringLiteral("not an AVI file"));
+
+    av_log_set_level(AV_LOG_QUIET);
+
+    MemoryInput input{reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()};
+    constexpr int BufferSize = 32 * 1024;
+    auto* buffer = static_cast<uint8_t*>(av_malloc(BufferSize));
+    if (!buffer)
+        return Fail(QStringLiteral("out of memory"));
+    std::unique_ptr<AVIOContext, IoDeleter> io(
+        avio_alloc_context(buffer, BufferSize, 0, &input, ReadMemory, nullptr, SeekMemory));
+    if (!io) {
+        av_free(buffer);
+        return Fail(QStringLiteral("out of memory"));
+    }
+
+    AVFormatContext* rawFormat = avformat_alloc_context();
+    if (!rawFormat)
+        return Fail(QStringLiteral("out of memory"));
+    rawFormat->pb = io.get();
+    rawFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
+    rawFormat->format_whitelist = av_strdup("avi");
+    rawFormat->codec_whitelist = av_strdup(CodecWhitelist);
+    int rc = avformat_open_input(&rawFormat, nullptr, av_find_input_format("avi"), nullptr);
+    if (rc < 0)  // avformat_open_input frees the context on failure
+        return Fail(QStringLiteral("not a readable AVI file (%1)").arg(AvError(rc)));
+    std::unique_ptr<AVFormatContext, FormatDeleter> format(rawFormat);
+
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index < 0)
+        return Fail(QStringLiteral("no video stream"));
+    AVStream* stream = format->streams[index];
+    const AVCodecParameters* par = stream->codecpar;
+    if (std::find(std::begin(AllowedCodecs), std::end(AllowedCodecs), par->codec_id)
+        == std::end(AllowedCodecs)) {
+        const char* name = avcodec_get_name(par->codec_id);
+        return Fail(QStringLiteral("unsupported codec %1").arg(QString::fromUtf8(name)));
+    }
+    if (par->width <= 0 || par->height <= 0 || par->width > 4096 || par->height > 4096)
+        return Fail(QStringLiteral("absurd frame size %1x%2").arg(par->width).arg(par->height));
+    if (par->width != limits.width || par->height != limits.height)
+        return Fail(QStringLiteral("frame size %1x%2, expected %3x%4")
+                        .arg(par->width).arg(par->height).arg(limits.width).arg(limits.height));
+    if (stream->nb_frames > limits.maxFrames)
+        return Fail(QStringLiteral("absurd frame count %1").arg(stream->nb_frames));
+
+    AVRational rate = stream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = av_inv_q(stream->time_base);
+    const double fps = rate.den > 0 ? av_q2d(rate) : 0;
+    if (!(fps >= 0.5 && fps <= 1000))
+        return Fail(QStringLiteral("absurd frame rate %1/%2").arg(rate.num).arg(rate.den));
+
+    decoder = avcodec_find_decoder(par->codec_id);
+    if (!decoder)
+        return Fail(QStringLiteral("no decoder for %1").arg(QString::fromUtf8(avcodec_get_name(par->codec_id))));
+    codec.reset(avcodec_alloc_context3(decoder));
+    if (!codec)
+        return Fail(QStringLiteral("out of memory"));
+    if ((rc = avcodec_parameters_to_context(codec.get(), par)) < 0)
+        return Fail(QStringLiteral("bad stream parameters (%1)").arg(AvError(rc)));
+    codec->codec_whitelist = av_strdup(CodecWhitelist);
+    codec->thread_count = 1;
+    if ((rc = avcodec_open2(codec.get(), decoder, nullptr)) < 0)
+        return Fail(QStringLiteral("cannot start the %1 decoder (%2)")
+                        .arg(QString::fromUtf8(decoder->name), AvError(rc)));
+
+    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    frame.reset(av_frame_alloc());
+    if (!packet || !frame)
+        return Fail(QStringLiteral("out of memory"));
+
+    // A clip cannot hold more packets than bytes; this only stops a
+    // pathological index from keeping the loop busy for long.
+    int64_t packets = 0;
+    const int64_t maxPackets = int64_t(limits.maxFrames) * 4 + 64;
+    while (true) {
+        rc = av_read_frame(format.get(), packet.get());
+        if (rc == AVERROR_EOF)
+            break;
+        if (rc < 0)
+            return Fail(QStringLiteral("read error (%1)").arg(AvError(rc)));
+        if (++packets > maxPackets)
+            return Fail(QStringLiteral("absurd number of packets"));
+        if (packet->stream_index != index) {
+            av_packet_unref(packet.get());
+            continue;
+        }
+        rc = avcodec_send_packet(codec.get(), packet.get());
+        av_packet_unref(packet.get());
+        if (rc < 0)
+            return Fail(QStringLiteral("corrupt frame %1 (%2)")
+                            .arg(clip.frames.size() + 1).arg(AvError(rc)));
+        if (!Drain())
+            return false;
+    }
+    avcodec_send_packet(codec.get(), nullptr);
+    if (!Drain())
+        return false;
+
+    if (clip.frames.empty())
+        return Fail(QStringLiteral("no frames"));
+    const int64_t declared = stream->nb_frames;
+    if (declared > 0 && int64_t(clip.frames.size()) < declared)
+        return Fail(QStringLiteral("truncated: %1 of %2 frames")
+                        .arg(clip.frames.size()).arg(declared));
+    clip.frameRate = fps;
+    return true;
+}
+
+bool Decoder::Drain()
+{
+    while (true) {
+        const int rc = avcodec_receive_frame(codec.get(), frame.get());
+        if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+            return true;
+        if (rc < 0)
+            return Fail(QStringLiteral("corrupt frame %1 (%2)")
+                            .arg(clip.frames.size() + 1).arg(AvError(rc)));
+        const bool ok = Take(frame.get());
+        av_frame_unref(frame.get());
+        if (!ok)
+            return false;
+    }
+}
+
+bool Decoder::Take(AVFrame* f)
+{
+    if (f->width != limits.width || f->height != limits.height)
+        return Fail(QStringLiteral("frame %1 has size %2x%3, expected %4x%5")
+                        .arg(clip.frames.size() + 1).arg(f->width).arg(f->height)
+                        .arg(limits.width).arg(limits.height));
+    if (int64_t(clip.frames.size()) >= limits.maxFrames)
+        return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
+    if (f->format < 0)
+        return Fail(QStringLiteral("frame %1 has no pixel format").arg(clip.frames.size() + 1));
+
+    scale.reset(sws_getCachedContext(scale.release(), f->width, f->height,
+                                     static_cast<AVPixelFormat>(f->format), f->width, f->height,
+                                     AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!scale)
+        return Fail(QStringLiteral("cannot convert the frames' pixel format %1")
+                        .arg(QString::fromUtf8(av_get_pix_fmt_name(static_cast<AVPixelFormat>(f->format)))));
+
+    QImage rgb(f->width, f->height, QImage::Format_RGB888);
+    if (rgb.isNull())
+        return Fail(QStringLiteral("out of memory"));
+    uint8_t* dst[4] = {rgb.bits(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {static_cast<int>(rgb.bytesPerLine()), 0, 0, 0};
+    if (sws_scale(scale.get(), f->data, f->linesize, 0, f->height, dst, dstStride) != f->height)
+        return Fail(QStringLiteral("cannot convert frame %1").arg(clip.frames.size() + 1));
+    clip.frames.push_back(rgb.convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
+} // namespace
+
+bool DecodeClip(const QByteArray& bytes, DecodedClip& clip, QString& reason, const ClipLimits& limits)
+{
+    return Decoder(clip, reason, limits).Run(bytes);
+}
+
+bool LoadClipFile(const QString& fileName, DecodedClip& clip, QString& reason, const ClipLimits& limits)
+{
+    clip = {};
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        reason = QStringLiteral("file not found");
+        return false;
+    }
+    if (!info.isFile()) {
+        reason = QStringLiteral("not a file");
+        return false;
+    }
+    if (info.size() > limits.maxFileBytes) {
+        reason = QStringLiteral("the file is too large (%1 bytes)").arg(info.size());
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot read the file (%1)").arg(file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.read(limits.maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reason = QStringLiteral("cannot read the file (%1)").arg(file.errorString());
+        return false;
+    }
+    return DecodeClip(bytes, clip, reason, limits);
+}
