@@ -1,0 +1,346 @@
+#include "Unit2.h"
+
+#include "GlyphButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardItemModel>
+
+#include <functional>
+
+namespace {
+
+constexpr int ClientWidth = 382;
+constexpr int ClientHeight = 244;
+constexpr int ColumnWidth = 76;
+
+// A panel with a raised outer bevel and, when asked, a lowered inner bevel
+// inside a border of the given width.
+class BevelPanel : public QFrame {
+public:
+    BevelPanel(QWidget* parent, bool innerLowered, int borderWidth)
+        : QFrame(parent), innerLowered(innerLowered), borderWidth(borderWidth)
+    {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QPalette& pal = palette();
+        DrawBevel(painter, rect(), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+        if (innerLowered) {
+            const int inset = 1 + borderWidth;
+            DrawBevel(painter, rect().adjusted(inset, inset, -inset, -inset), pal.color(QPalette::Dark),
+                      pal.color(QPalette::Light));
+        }
+    }
+
+private:
+    static void DrawBevel(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+    {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    bool innerLowered;
+    int borderWidth;
+};
+
+// An image that reports a click (press and release over it).
+class ClickImage : public QLabel {
+public:
+    ClickImage(QWidget* parent, std::function<void(QObject*)> onClick) : QLabel(parent), onClick(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            pressed = true;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        pressed = false;
+        event->accept();
+        if (click && onClick)
+            onClick(this);
+    }
+
+private:
+    std::function<void(QObject*)> onClick;
+    bool pressed = false;
+};
+
+// The colour of the bottom-left pixel is the picture's background: clear it.
+QPixmap WithTransparentBackground(const QPixmap& source)
+{
+    if (source.isNull())
+        return source;
+    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1) & 0xFFFFFF;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    return result;
+}
+
+int TagOf(const QObject* object)
+{
+    return object ? object->property("Tag").toInt() : 0;
+}
+
+}  // namespace
+
+TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      game(game)
+{
+    setObjectName("Form2");
+    setWindowTitle(QStringLiteral("Настройка игроков"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setSizeGripEnabled(false);
+    QFont dialogFont(QStringLiteral("Arial Cyr"));
+    dialogFont.setPixelSize(13);
+    setFont(dialogFont);
+
+    for (int kind = 0; kind < 3; ++kind)
+        kindImages[kind] = QPixmap(QStringLiteral(":/images/kind%1.png").arg(kind));
+
+    auto* panel1 = new BevelPanel(this, false, 0);
+    panel1->setObjectName("Panel1");
+    panel1->setGeometry(0, 0, ClientWidth, 124);
+
+    for (int i = 1; i <= PlayerCount; ++i) {
+        auto* column = new BevelPanel(panel1, false, 0);
+        column->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        column->setGeometry(1 + (i - 1) * ColumnWidth, 1, ColumnWidth, 122);
+
+        auto* upper = new BevelPanel(column, true, 5);
+        upper->setGeometry(1, 1, 74, 56);
+        auto* piece = new QLabel(upper);
+        piece->setObjectName(QStringLiteral("Image%1").arg(2 * i - 1));
+        piece->setGeometry(7, 7, 60, 42);
+        piece->setAlignment(Qt::AlignCenter);
+        pieceImages[i] = piece;
+
+        auto* lower = new BevelPanel(column, true, 5);
+        lower->setGeometry(1, 57, 74, 64);
+        auto* kind = new ClickImage(lower, [this](QObject* sender) { ImageClick(sender); });
+        kind->setObjectName(QStringLiteral("Image%1").arg(2 * i));
+        kind->setGeometry(7, 7, 60, 50);
+        kind->setAlignment(Qt::AlignCenter);
+        kind->setProperty("Tag", i);
+        kindPictures[i] = kind;
+    }
+
+    label1 = new QLabel(QStringLiteral("Поведение"), this);
+    label1->setObjectName("Label1");
+    label1->setGeometry(4, 124, 66, 16);
+
+    // The check box comes first in the tab order, then the five lists.
+    checkBox1 = new QCheckBox(QStringLiteral("Выносить проигравших с поля?"), this);
+    checkBox1->setObjectName("CheckBox1");
+    checkBox1->setGeometry(4, 172, 225, 17);
+    checkBox1->setChecked(true);
+    connect(checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+
+    QFont listFont(QStringLiteral("Arial Cyr"));
+    listFont.setPixelSize(11);
+    for (int i = 1; i <= PlayerCount; ++i) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("ComboBox%1").arg(i));
+        box->setGeometry((i - 1) * ColumnWidth, 140, 77, 22);
+        box->setFont(listFont);
+        box->setEditable(false);
+        box->addItems({QStringLiteral("Осторожное"), QStringLiteral("Нормальное"), QStringLiteral("Агрессивное")});
+        box->setMaxVisibleItems(3);
+        if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))
+            for (int row = 0; row < model->rowCount(); ++row)
+                model->item(row)->setSizeHint(QSize(0, 14));
+        box->setProperty("Tag", i);
+        // Only a choice by the user stores a behaviour; loading the list does not.
+        connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
+        comboBoxes[i] = box;
+    }
+
+    avCoolBtn1 = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(QStringLiteral(":/images/glyph_newgame.png")), this);
+    avCoolBtn1->setObjectName("AVCoolBtn1");
+    avCoolBtn1->setGeometry(120, 200, 120, 40);
+    connect(avCoolBtn1, &GlyphButton::clicked, this, [this] { AVCoolBtn1Click(); });
+
+    avCoolBtn2 = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(QStringLiteral(":/images/glyph_continue.png")), this);
+    avCoolBtn2->setObjectName("AVCoolBtn2");
+    avCoolBtn2->setGeometry(252, 200, 120, 40);
+    connect(avCoolBtn2, &GlyphButton::clicked, this, [this] { AVCoolBtn2Click(); });
+
+    setTabOrder(checkBox1, comboBoxes[1]);
+    for (int i = 1; i < PlayerCount; ++i)
+        setTabOrder(comboBoxes[i], comboBoxes[i + 1]);
+
+    FormCreate(cellImages);
+}
+
+void TForm2::FormCreate(const std::array<QPixmap, 6>& cellImages)
+{
+    for (int i = 1; i <= PlayerCount; ++i)
+        pieceImages[i]->setPixmap(WithTransparentBackground(cellImages[i]));
+}
+
+void TForm2::FormActivate()
+{
+    game.RestartRequested = false;
+    game.DialogOpen = true;
+    for (int i = 1; i <= PlayerCount; ++i)
+        comboBoxes[i]->setEnabled(true);
+    for (int i = 1; i <= PlayerCount; ++i) {
+        const PlayerSlot& slot = game.PlayerSettings[i];
+        // A behaviour outside the list leaves no item chosen.
+        comboBoxes[i]->setCurrentIndex(slot.Behaviour >= bhCautious && slot.Behaviour <= bhAggressive ? slot.Behaviour - 1 : -1);
+        int picture = 2;
+        if (slot.Kind == pkComputer)
+            picture = 0;
+        else if (slot.Kind == pkHuman)
+            picture = 1;
+        else
+            comboBoxes[i]->setEnabled(false);
+        kindPictures[i]->setPixmap(kindImages[picture]);
+    }
+}
+
+void TForm2::ImageClick(QObject* sender)
+{
+    const int t = TagOf(sender);
+    if (t < 1 || t > PlayerCount)
+        return;
+    PlayerKind& kind = game.PlayerSettings[t].Kind;
+    switch (kind) {
+    case pkComputer: kind = pkHuman; break;
+    case pkHuman: kind = pkOut; break;
+    case pkOut: kind = pkComputer; break;
+    }
+    FormActivate();
+    kindPictures[t]->update();
+}
+
+void TForm2::ComboBoxChange(QObject* sender)
+{
+    auto* box = qobject_cast<QComboBox*>(sender);
+    const int t = TagOf(sender);
+    if (!box || t < 1 || t > PlayerCount || box->currentIndex() < 0)
+        return;
+    game.PlayerSettings[t].Behaviour = static_cast<Behaviour>(box->currentIndex() + 1);
+}
+
+void TForm2::CheckBox1Click()
+{
+    game.RemoveLosers = checkBox1->isChecked();
+}
+
+void TForm2::AVCoolBtn1Click()
+{
+    game.RestartRequested = true;
+    close();
+}
+
+void TForm2::AVCoolBtn2Click()
+{
+    close();
+}
+
+bool TForm2::FormCloseQuery()
+{
+    const int n = Game::CountInPlay(game.PlayerSettings);
+    if (n < 2) {
+        QMessageBox::warning(this, QStringLiteral("Предупреждение"), QStringLiteral("Играть должны не менее 2-х игроков!"),
+                             QMessageBox::Ok);
+        return false;
+    }
+    game.ActiveCount = static_cast<uint8_t>(n);
+    game.CopySettingsToPlayers();
+    return true;
+}
+
+void TForm2::FormClose()
+{
+    game.DialogOpen = false;
+}
+
+void TForm2::done(int result)
+{
+    // A second attempt while the warning is up would stack another warning.
+    if (closing || !isVisible())
+        return;
+    closing = true;
+    const bool allowed = FormCloseQuery();
+    closing = false;
+    if (!allowed)
+        return;
+    FormClose();
+    QDialog::done(result);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    CentreOnScreen();
+    FormActivate();
+}
+
+void TForm2::CentreOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(event);
+    if (!event->isAccepted())
+        QDialog::keyPressEvent(event);
+}
+
+void TForm2::FormKeyDown(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        close();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}

@@ -1,0 +1,11 @@
+# The settings dialog and the two small widgets, on the offscreen platform.
+# The dialog is compiled straight in, so it is tested without the main window.
+set(_dialog_libs ovilane_widgets ovilane_game Qt6::Widgets)
+if(TARGET ovilane_resources)
+  list(APPEND _dialog_libs ovilane_resources)
+endif()
+ovilane_add_test(test_dialog
+  SOURCES dialog/test_dialog.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.h
+  LIBS ${_dialog_libs})
+target_include_directories(test_dialog PRIVATE ${PROJECT_SOURCE_DIR}/app)
+ovilane_add_test(test_widgets SOURCES dialog/test_widgets.cpp LIBS ovilane_widgets)

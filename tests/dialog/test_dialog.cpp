@@ -1,0 +1,398 @@
+// The player settings dialog: what it shows, what each control writes into
+// the game, and the check that at least two players play on every way out.
+
+#include "BoardFixture.h"
+#include "GlyphButton.h"
+#include "RecordingView.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Cell images as the main window has them: a ball on a green square.
+std::array<QPixmap, 6> MakeCellImages()
+{
+    std::array<QPixmap, 6> images;
+    const QColor colours[6] = {Qt::black, Qt::blue, Qt::red, Qt::magenta, Qt::green, Qt::yellow};
+    for (int i = 0; i < 6; ++i) {
+        QImage image(35, 35, QImage::Format_RGB32);
+        image.fill(QColor(0, 128, 0));
+        if (i > 0) {
+            QPainter p(&image);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colours[i]);
+            p.drawEllipse(5, 5, 25, 25);
+        }
+        images[i] = QPixmap::fromImage(image);
+    }
+    return images;
+}
+
+// Answers the next message box that comes up with OK and records its text.
+// Gives up after a few seconds so a missing box fails the test, not hangs it.
+class BoxAnswerer : public QObject {
+public:
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int seen = 0;
+
+    void Arm()
+    {
+        tries = 0;
+        QTimer::singleShot(20, this, [this] { Poll(); });
+    }
+
+private:
+    void Poll()
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            icon = box->icon();
+            ++seen;
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+            return;
+        }
+        if (++tries < 250)
+            QTimer::singleShot(20, this, [this] { Poll(); });
+    }
+    int tries = 0;
+};
+
+const QString Warning = QStringLiteral("Играть должны не менее 2-х игроков!");
+
+}  // namespace
+
+class TestDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingView> view;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<TForm2> dialog;
+
+    template <class T>
+    T* Find(const QString& name) { return dialog->findChild<T*>(name); }
+    QLabel* KindImage(int player) { return Find<QLabel>(QStringLiteral("Image%1").arg(2 * player)); }
+    QLabel* PieceImage(int player) { return Find<QLabel>(QStringLiteral("Image%1").arg(2 * player - 1)); }
+    QComboBox* Combo(int player) { return Find<QComboBox>(QStringLiteral("ComboBox%1").arg(player)); }
+    GlyphButton* Button(int n) { return Find<GlyphButton>(QStringLiteral("AVCoolBtn%1").arg(n)); }
+
+    void ClickKind(int player) { QTest::mouseClick(KindImage(player), Qt::LeftButton); }
+    static QImage KindPicture(int kind) { return QImage(QStringLiteral(":/images/kind%1.png").arg(kind)).convertToFormat(QImage::Format_ARGB32); }
+    QImage Shown(int player) { return KindImage(player)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    void ShowDialog()
+    {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    // Closes the dialog in one of the ways a user can.
+    void CloseBy(const QString& way)
+    {
+        if (way == "continue")
+            QTest::mouseClick(Button(2), Qt::LeftButton);
+        else if (way == "newgame")
+            QTest::mouseClick(Button(1), Qt::LeftButton);
+        else if (way == "esc")
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else if (way == "enter")
+            QTest::keyClick(dialog.get(), Qt::Key_Return);
+        else if (way == "esc-from-checkbox")
+            QTest::keyClick(Find<QCheckBox>("CheckBox1"), Qt::Key_Escape);
+        else if (way == "closebox")
+            dialog->close();
+        else if (way == "reject")
+            dialog->reject();
+        else
+            QFAIL("unknown way of closing");
+    }
+
+    static void CloseWays()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"continue", "newgame", "esc", "enter", "esc-from-checkbox", "closebox", "reject"})
+            QTest::newRow(way) << QString(way);
+    }
+
+private slots:
+    void init()
+    {
+        view = std::make_unique<RecordingView>();
+        game = std::make_unique<Game>(*view);
+        game->SetDefaults();
+        game->CopySettingsToPlayers();
+        dialog = std::make_unique<TForm2>(*game, MakeCellImages());
+    }
+    void cleanup()
+    {
+        dialog.reset();
+        game.reset();
+        view.reset();
+    }
+
+    void hasItsDesignedFace()
+    {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Настройка игроков"));
+        QCOMPARE(dialog->size(), QSize(382, 244));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(Find<QLabel>("Label1")->text(), QStringLiteral("Поведение"));
+        auto* check = Find<QCheckBox>("CheckBox1");
+        QCOMPARE(check->text(), QStringLiteral("Выносить проигравших с поля?"));
+        QVERIFY(check->isChecked());
+        QCOMPARE(Button(1)->text(), QStringLiteral("Новая игра"));
+        QCOMPARE(Button(2)->text(), QStringLiteral("Продолжить"));
+        QCOMPARE(Button(1)->geometry(), QRect(120, 200, 120, 40));
+        QCOMPARE(Button(2)->geometry(), QRect(252, 200, 120, 40));
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(Combo(i)->geometry(), QRect((i - 1) * 76, 140, 77, 22));
+            QCOMPARE(Combo(i)->count(), 3);
+            QCOMPARE(Combo(i)->itemText(2), QStringLiteral("Агрессивное"));
+            QCOMPARE(Combo(i)->property("Tag").toInt(), i);
+            QCOMPARE(KindImage(i)->property("Tag").toInt(), i);
+            QCOMPARE(KindImage(i)->size(), QSize(60, 50));
+            QCOMPARE(PieceImage(i)->size(), QSize(60, 42));
+            // Column i lies above combo box i.
+            const QPoint column = KindImage(i)->mapTo(dialog.get(), QPoint(30, 25));
+            QVERIFY(column.x() > (i - 1) * 76 && column.x() < i * 76);
+        }
+    }
+
+    // The green square around each ball is not drawn.
+    void pieceImagesDropTheirBackground()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            const QImage piece = PieceImage(i)->pixmap().toImage();
+            QCOMPARE(piece.size(), QSize(35, 35));
+            QCOMPARE(qAlpha(piece.pixel(0, 34)), 0);
+            QCOMPARE(qAlpha(piece.pixel(2, 2)), 0);
+            QCOMPARE(qAlpha(piece.pixel(17, 17)), 255);
+        }
+    }
+
+    void showingReloadsEverything()
+    {
+        game->PlayerSettings[2] = {pkOut, bhAggressive};
+        game->PlayerSettings[4] = {pkHuman, bhCautious};
+        game->RestartRequested = true;
+        ShowDialog();
+        QVERIFY(game->DialogOpen);
+        QVERIFY(!game->RestartRequested);
+        const int expectedIndex[6] = {0, 1, 2, 0, 0, 2};
+        const int expectedKind[6] = {0, 1, 2, 0, 1, 0};
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(Combo(i)->currentIndex(), expectedIndex[i]);
+            QCOMPARE(Combo(i)->isEnabled(), i != 2);
+            QCOMPARE(Shown(i), KindPicture(expectedKind[i]));
+        }
+        QVERIFY(!KindPicture(0).isNull());
+        QVERIFY(KindPicture(0) != KindPicture(1));
+
+        // Settings changed behind its back show at the next showing.
+        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        game->PlayerSettings[2] = {pkComputer, bhNormal};
+        ShowDialog();
+        QVERIFY(Combo(2)->isEnabled());
+        QCOMPARE(Combo(2)->currentIndex(), 1);
+        QCOMPARE(Shown(2), KindPicture(0));
+    }
+
+    void threeClicksBringTheKindBack()
+    {
+        ShowDialog();
+        const PlayerSlots before = game->PlayerSettings;
+        const PlayerKind cycle[4] = {pkHuman, pkOut, pkComputer, pkHuman};
+        for (int click = 1; click <= 3; ++click) {
+            ClickKind(1);
+            QCOMPARE(game->PlayerSettings[1].Kind, cycle[click]);
+            QCOMPARE(Shown(1), KindPicture(cycle[click]));
+            QCOMPARE(game->PlayerSettings[1].Behaviour, bhNormal);
+        }
+        QCOMPARE(game->PlayerSettings, before);
+        // Clicks edit only the settings, never the running game.
+        QCOMPARE(game->Players, before);
+    }
+
+    void anOutSlotKeepsItsBehaviour()
+    {
+        ShowDialog();
+        ClickKind(3);  // computer -> human: the list stays usable
+        QVERIFY(Combo(3)->isEnabled());
+        ClickKind(3);  // human -> out
+        QCOMPARE(game->PlayerSettings[3].Kind, pkOut);
+        QVERIFY(!Combo(3)->isEnabled());
+        QCOMPARE(Combo(3)->currentIndex(), 0);
+        QCOMPARE(Combo(3)->currentText(), QStringLiteral("Осторожное"));
+        ClickKind(3);  // out -> computer
+        QVERIFY(Combo(3)->isEnabled());
+        QCOMPARE(game->PlayerSettings[3], (PlayerSlot{pkComputer, bhCautious}));
+    }
+
+    void clickingReloadClearsTheRestartRequest()
+    {
+        ShowDialog();
+        game->RestartRequested = true;
+        game->DialogOpen = false;
+        ClickKind(5);
+        QVERIFY(!game->RestartRequested);
+        QVERIFY(game->DialogOpen);
+    }
+
+    void aChosenBehaviourIsStored()
+    {
+        ShowDialog();
+        QComboBox* box = Combo(2);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 2);
+        QCOMPARE(game->PlayerSettings[2].Behaviour, bhAggressive);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(game->PlayerSettings[2].Behaviour, bhCautious);
+        // Setting the list from code is not a choice.
+        Combo(4)->setCurrentIndex(2);
+        QCOMPARE(game->PlayerSettings[4].Behaviour, bhCautious);
+        // Only the settings change until the dialog closes.
+        QCOMPARE(game->Players[2].Behaviour, bhNormal);
+    }
+
+    void removalOptionTakesEffectAtOnce()
+    {
+        ShowDialog();
+        game->RemoveLosers = true;
+        auto* check = Find<QCheckBox>("CheckBox1");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        QVERIFY(!check->isChecked());
+        QVERIFY(!game->RemoveLosers);
+        QVERIFY(dialog->isVisible());
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        QVERIFY(game->RemoveLosers);
+    }
+
+    void everyAllowedCloseHandsTheSettingsOver_data() { CloseWays(); }
+    void everyAllowedCloseHandsTheSettingsOver()
+    {
+        QFETCH(QString, way);
+        ShowDialog();
+        // A running game in which player 3 has been put out and player 5 is next.
+        game->Players[3].Kind = pkOut;
+        game->ActiveCount = 4;
+        ClickKind(1);  // human -> out
+        ClickKind(2);  // computer -> human
+        QTest::keyClick(Combo(4), Qt::Key_Down);
+        CloseBy(way);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!game->DialogOpen);
+        QCOMPARE(game->RestartRequested, way == "newgame");
+        QCOMPARE(game->Players, game->PlayerSettings);
+        QCOMPARE(game->Players[1].Kind, pkOut);
+        QCOMPARE(game->Players[2], (PlayerSlot{pkHuman, bhNormal}));
+        QCOMPARE(game->Players[3], (PlayerSlot{pkComputer, bhCautious}));  // back in the game
+        QCOMPARE(game->Players[4], (PlayerSlot{pkComputer, bhNormal}));
+        QCOMPARE(int(game->ActiveCount), 4);
+    }
+
+    void fewerThanTwoPlayersKeepTheDialogOpen_data() { CloseWays(); }
+    void fewerThanTwoPlayersKeepTheDialogOpen()
+    {
+        QFETCH(QString, way);
+        ShowDialog();
+        for (int p : {2, 3, 4, 5}) {
+            ClickKind(p);
+            ClickKind(p);  // computer -> human -> out
+        }
+        QCOMPARE(Game::CountInPlay(game->PlayerSettings), 1);
+        const PlayerSlots running = game->Players;
+        BoxAnswerer answer;
+        answer.Arm();
+        CloseBy(way);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, 5000);
+        QCOMPARE(answer.text, Warning);
+        QCOMPARE(answer.icon, QMessageBox::Warning);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(game->DialogOpen);
+        QCOMPARE(game->Players, running);
+        QCOMPARE(int(game->ActiveCount), 5);
+        QCOMPARE(game->RestartRequested, way == "newgame");
+    }
+
+    // "Новая игра" refused, a second player added, then "Продолжить": no fresh game.
+    void aRefusedNewGameIsForgottenOnceAPlayerIsAdded()
+    {
+        game->PlayerSettings[1].Kind = pkOut;
+        for (int p : {3, 4, 5})
+            game->PlayerSettings[p].Kind = pkOut;
+        ShowDialog();
+        BoxAnswerer answer;
+        answer.Arm();
+        QTest::mouseClick(Button(1), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, 5000);
+        QVERIFY(game->RestartRequested);
+        ClickKind(4);  // out -> computer
+        QVERIFY(!game->RestartRequested);
+        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!game->RestartRequested);
+        QCOMPARE(int(game->ActiveCount), 2);
+        QCOMPARE(game->Players[4].Kind, pkComputer);
+    }
+
+    // The main window runs the dialog modally and reads the flags afterwards.
+    void aModalRunEndsWithTheFlagsSet()
+    {
+        game->DialogOpen = false;
+        bool openDuring = false;
+        QTimer::singleShot(50, this, [&] {
+            openDuring = game->DialogOpen;
+            QTest::mouseClick(Button(1), Qt::LeftButton);
+        });
+        // A runaway dialog must not hang the suite.
+        QTimer::singleShot(5000, dialog.get(), [this] { dialog->hide(); });
+        dialog->exec();
+        QVERIFY(openDuring);
+        QVERIFY(!game->DialogOpen);
+        QVERIFY(game->RestartRequested);
+    }
+
+    // A real eliminated player, put out by the turn cycle, comes back on "Продолжить".
+    void anEliminatedPlayerComesBack()
+    {
+        game->StartGame();
+        LoadBoard(*game, {
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "1........4",
+        });
+        game->NextTurn();  // players 2, 3 and 5 have no piece left
+        QCOMPARE(int(game->ActiveCount), 2);
+        QCOMPARE(game->Players[3].Kind, pkOut);
+        ShowDialog();
+        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(game->Players[3], (PlayerSlot{pkComputer, bhCautious}));
+        QCOMPARE(int(game->ActiveCount), 5);
+        QVERIFY(!game->RestartRequested);
+    }
+};
+
+QTEST_MAIN(TestDialog)
+#include "test_dialog.moc"
