@@ -1,0 +1,259 @@
+#include "Unit1.h"
+
+#include "ClipControl.h"
+#include "PaintBox.h"
+#include "ShadowLabel.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// The design's window colour, $006C00.
+const QColor WindowColour(0, 108, 0);
+
+QFont DesignFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial cyr"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A panel with the toolkit's button-face colour; bevels of one pixel each.
+QFrame* MakePanel(QWidget* parent, QRect geometry, QFrame::Shadow outer)
+{
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | outer);
+    panel->setLineWidth(1);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// The lowered inner bevel that sits inside a panel's border of five pixels.
+void AddInnerBevel(QFrame* panel)
+{
+    auto* bevel = new QFrame(panel);
+    bevel->setGeometry(panel->rect().adjusted(6, 6, -6, -6));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setLineWidth(1);
+}
+}  // namespace
+
+TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
+    : QWidget(parent),
+      random(randomSource ? *randomSource : clock),
+      evaluator(random),
+      board(game, evaluator, this),
+      game(board)
+{
+    setWindowTitle(QStringLiteral("Ovilane"));
+    setFont(DesignFont(13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, WindowColour);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setGeometry(192, 110, 763, 489);
+
+    CreateComponents();
+    FormCreate();
+    // Key preview: the window sees every key before the focused control.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::CreateComponents()
+{
+    // In the design's creation order: later components lie on top.
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 500, 500);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/board.png")));
+
+    PB = new PaintBox(this);
+    PB->setGeometry(0, 0, 500, 500);
+
+    Label4 = new QLabel(this);
+    Label4->move(512, 372);
+    Label4->adjustSize();
+    Label5 = new QLabel(this);
+    Label5->move(512, 388);
+    Label5->adjustSize();
+
+    Panel2 = MakePanel(this, QRect(284, 32, 133, 133), QFrame::Raised);
+    Image2 = new QLabel(Panel2);
+    Image2->setGeometry(6, 55, 121, 72);
+    Image2->setScaledContents(true);
+    Panel1 = new QFrame(Panel2);
+    Panel1->setGeometry(6, 6, 121, 49);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AddInnerBevel(Panel1);
+    auto* caption1 = new ShadowLabel(QStringLiteral("Играют"), Panel1);
+    caption1->setFont(DesignFont(27, true));
+    caption1->setGeometry(Panel1->rect().adjusted(7, 7, -7, -7));
+    RxLabel1 = caption1;
+
+    SelAVI = new ClipControl(this);
+    SelAVI->setGeometry(504, 36, 35, 35);
+    SelAVI->hide();
+
+    Button1 = new QPushButton(QStringLiteral("Настройка"), this);
+    Button1->setGeometry(512, 332, 97, 37);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    Panel4 = MakePanel(this, QRect(52, 220, 263, 93), QFrame::Raised);
+    Panel5 = new QFrame(Panel4);
+    Panel5->setGeometry(6, 6, 251, 41);
+    Panel5->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AddInnerBevel(Panel5);
+    auto* caption2 = new ShadowLabel(QStringLiteral("Счёт"), Panel5);
+    caption2->setFont(DesignFont(27, true));
+    caption2->setGeometry(Panel5->rect().adjusted(7, 7, -7, -7));
+    RxLabel2 = caption2;
+
+    Panel3 = new QFrame(Panel4);
+    Panel3->setGeometry(6, 47, 251, 40);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3->setFont(DesignFont(32, true));
+    static constexpr std::array<int, 6> lefts{0, 7, 55, 103, 151, 199};
+    for (int p = 1; p <= PlayerCount; ++p) {
+        auto* panel = new QLabel(QStringLiteral("--"), Panel3);
+        panel->setGeometry(lefts[p], 4, 45, 32);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(DesignFont(32, true));
+        QPalette colours = panel->palette();
+        const uint32_t c = PlayerInfo[p].Color;
+        colours.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        panel->setPalette(colours);
+        ScorePanels[p] = panel;
+    }
+
+    Button2 = new QPushButton(QStringLiteral("Подсказка"), this);
+    Button2->setGeometry(612, 332, 93, 37);
+
+    // Only the two buttons take the focus; the settings button has it first.
+    Button1->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    game.SetDefaults();
+
+    BoardWidgets widgets;
+    widgets.Window = this;
+    widgets.PB = PB;
+    widgets.SelAVI = SelAVI;
+    widgets.Image2 = Image2;
+    widgets.ScorePanels = ScorePanels;
+    widgets.Label4 = Label4;
+    widgets.Label5 = Label5;
+    widgets.Button2 = Button2;
+    board.SetWidgets(widgets);
+    board.OpenSettings = [this] { Button1Click(); };
+    board.LoadCursors();
+
+    // The whole available area of the screen, at its top left corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.topLeft());
+        resize(area.size());
+    }
+
+    // The clips are found beside the program, wherever it was started from.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    board.CreateCellBitmap();
+    board.CreateAnimators();
+    board.OpenSelectionClip();
+}
+
+void TForm1::FormActivate()
+{
+    game.StartGame();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Only the first activation of the run starts a game.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated) {
+        activated = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
+}
+
+void TForm1::FormResize()
+{
+    const int clientWidth = width();
+    Panel2->move((clientWidth - 500) / 2 - Panel2->width() / 2 + 500, 30);
+    Panel4->move((clientWidth - 500) / 2 - Panel4->width() / 2 + 500, Panel2->y() + Panel2->height() + 30);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        close();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        // Seen once, at the widget the key is delivered to first; never consumed.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (target == first && target->window() == this)
+            FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return QMessageBox::question(this, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
+                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::Button1Click()
+{
+    if (!form2)
+        return;
+    form2->exec();
+    if (!game.RestartRequested)
+        return;
+    game.CopySettingsToPlayers();
+    // Nothing of the old move may reach the fresh board.
+    board.DiscardPendingMove();
+    game.StartGame();
+}

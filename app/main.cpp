@@ -1,0 +1,25 @@
+// Starts the game: the main window first, then the settings dialog, which
+// copies the piece pictures out of it.
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The layout is measured in Arial; Liberation Sans has the same metrics.
+    const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Arial cyr"), arial);
+    QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+
+    TForm1 form1;
+    TForm2 form2(form1.game, form1.CellImages(), &form1);
+    form1.SetSettingsDialog(&form2);
+    form1.show();
+    return app.exec();
+}

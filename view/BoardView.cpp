@@ -1,0 +1,501 @@
+#include "BoardView.h"
+
+#include "ClipControl.h"
+#include "PaintBox.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QColor FromColorRef(uint32_t color)
+{
+    // Colours are kept as $00BBGGRR.
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QString ScoreText(int32_t value)
+{
+    return value > 0 ? QString::asprintf("%.2d", value) : QStringLiteral("--");
+}
+
+void Park(ClipControl* animator)
+{
+    // Off the board and a single pixel, so that a resting animator covers nothing.
+    animator->move(-100, animator->y());
+    animator->resize(1, 1);
+}
+}  // namespace
+
+BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
+    : QObject(parent), game(game), evaluator(evaluator)
+{
+    SelToTimer.setInterval(50);
+    Timer1.setInterval(100);
+    WaitTimer.setInterval(500);
+    Timer2.setInterval(2000);
+    connect(&SelToTimer, &QTimer::timeout, this, &BoardView::SelToTimerTimer);
+    connect(&Timer1, &QTimer::timeout, this, &BoardView::Timer1Timer);
+    connect(&WaitTimer, &QTimer::timeout, this, &BoardView::WaitTimerTimer);
+    connect(&Timer2, &QTimer::timeout, this, &BoardView::Timer2Timer);
+
+    for (int v = 0; v <= PlayerCount; ++v)
+        IL[v] = QPixmap(QStringLiteral(":/images/cell%1.png").arg(v));
+    boardPicture = QPixmap(QStringLiteral(":/images/board.png"));
+}
+
+BoardView::~BoardView() = default;
+
+void BoardView::SetWidgets(const BoardWidgets& widgets)
+{
+    w = widgets;
+    w.PB->OnRebuild = [this](QPainter& painter) {
+        painter.drawPixmap(QRect(0, 0, BoardPixels, BoardPixels), boardPicture);
+        PBPaint(painter);
+    };
+    w.PB->setCursor(Qt::PointingHandCursor);
+    connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
+    connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
+    connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
+}
+
+void BoardView::LoadCursors()
+{
+    static const char* const names[] = {"", "CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
+    // Every cursor points with its fingertip at 6, 0.
+    for (int i = 1; i <= 5; ++i)
+        cursors[i] = QCursor(QPixmap(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i]))), 6, 0);
+}
+
+void BoardView::CreateCellBitmap()
+{
+    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    cellBitmap = QImage(QSize(CellSize, CellSize) * ratio, QImage::Format_RGB16);
+    cellBitmap.setDevicePixelRatio(ratio);
+    cellBitmap.fill(Qt::black);
+}
+
+void BoardView::CreateAnimators()
+{
+    for (int i = 1; i <= 8; ++i) {
+        auto* animator = new ClipControl(w.Window);
+        animators[i] = animator;
+        animator->SetTransparent(true);
+        connect(animator, &ClipControl::Finished, this, [this, animator] { AnimateStop(animator); });
+        animator->move(-100, 0);
+        animator->resize(CellSize, CellSize);
+        animator->show();
+        // All eight share one file: the user hears of a failure once.
+        if (!animator->Open(QStringLiteral("allColors.avi")) && !conversionClipReported) {
+            conversionClipReported = true;
+            ReportClipError(animator->ErrorString());
+        }
+    }
+}
+
+void BoardView::OpenSelectionClip()
+{
+    w.SelAVI->SetTransparent(false);
+    w.SelAVI->Open(QStringLiteral("allSelected.avi"));
+    if (w.SelAVI->IsOpen())
+        w.SelAVI->SetRange(1, w.SelAVI->FrameCount() < 35 ? w.SelAVI->FrameCount() : 35);
+    w.SelAVI->hide();
+}
+
+void BoardView::ReportClipError(const QString& text)
+{
+    QMessageBox::critical(w.Window, QStringLiteral("Ovilane"), text);
+}
+
+// --- drawing ----------------------------------------------------------------
+
+void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
+{
+    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    if (cellBitmap.isNull() || cellBitmap.devicePixelRatio() != ratio)
+        CreateCellBitmap();
+    const CellRectangle r = CellRect(x, y);
+    {
+        QPainter cell(&cellBitmap);
+        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[value <= PlayerCount ? value : 0]);
+        if (Marked == CellPoint{x, y} && RingRadius > 0) {
+            // A two-pixel ring whose outermost pixels lie radius pixels from
+            // the middle pixel (17, 17); the piece shows through.
+            const qreal c = (r.Right - r.Left) / 2 + 0.5;
+            cell.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
+            cell.setBrush(Qt::NoBrush);
+            cell.drawEllipse(QPointF(c, c), RingRadius - 0.5, RingRadius - 0.5);
+        }
+    }
+    painter.drawImage(QPoint(r.Left, r.Top), cellBitmap);
+}
+
+void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
+{
+    if (!w.PB)
+        return;
+    {
+        QPainter painter(&w.PB->Canvas());
+        ComposeCell(painter, x, y, value);
+    }
+    w.PB->update(CellRect(x, y).ToQRect());
+}
+
+void BoardView::PBPaint(QPainter& painter)
+{
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x)
+            ComposeCell(painter, x, y, game.GetCell(x, y));
+}
+
+void BoardView::RepaintBoard()
+{
+    if (w.PB)
+        w.PB->RequestRebuild();
+}
+
+void BoardView::MarkTarget(CellPoint p)
+{
+    if (Marked.x > 0) {
+        RingRadius = 0;
+        SelToTimer.stop();
+        DrawCell(Marked.x, Marked.y, game.GetCell(Marked));
+    }
+    if (p.IsCell()) {
+        // The new ring first shows at the next tick.
+        Marked = p;
+        RingRadius = 5;
+        RingStep = 2;
+        SelToTimer.start();
+    }
+}
+
+void BoardView::SelToTimerTimer()
+{
+    DrawCell(Marked.x, Marked.y, game.GetCell(Marked));
+    RingRadius += RingStep;
+    if (RingRadius > 11 || RingRadius < 5)
+        RingStep = -RingStep;
+}
+
+// --- selection and conversions ----------------------------------------------
+
+void BoardView::SelectPiece(CellPoint p)
+{
+    if (Selected.x > 0) {
+        w.SelAVI->Stop();
+        w.SelAVI->hide();
+        w.SelAVI->move(600, w.SelAVI->y());
+    }
+    if (!p.IsCell()) {
+        HasSelection = false;
+        return;
+    }
+    Selected = p;
+    game.FindTargets(p);
+    HasSelection = true;
+    const int player = game.CurrentPlayer;
+    if (player >= 1 && player <= PlayerCount)
+        w.SelAVI->SetRange(SelectionFrames[player], SelectionFrames[player] + 6);
+    const CellRectangle r = CellRect(p);
+    w.SelAVI->move(r.Left, r.Top);
+    if (w.SelAVI->IsOpen()) {
+        w.SelAVI->show();
+        w.SelAVI->SetActive(true);
+    } else if (!selectionClipReported) {
+        // Without its clip the piece is selected all the same, just not shown looping.
+        selectionClipReported = true;
+        ReportClipError(w.SelAVI->ErrorString());
+    }
+}
+
+void BoardView::CaptureAround(CellPoint t)
+{
+    captured = game.CollectCaptures(t);
+    RunningConversions = 0;
+    const auto mover = static_cast<uint8_t>(game.CurrentPlayer);
+    for (int32_t i = 1; i <= captured.Count; ++i) {
+        const CellPoint p = captured.Points[i];
+        const CellRectangle r = CellRect(p);
+        ClipControl* animator = animators[i];
+        const int first = ConversionFrames[game.GetCell(p)][mover];
+        if (animator) {
+            animator->setGeometry(r.Left, r.Top, CellSize, CellSize);
+            animator->Tag = i;
+            if (animator->Play(first, first + 6, 1)) {
+                ++RunningConversions;
+                continue;
+            }
+            animator->Tag = 0;
+            Park(animator);
+        }
+        // No clip to play: the piece converts at once, so the turn still ends.
+        game.SetCell(p, mover);
+    }
+    Timer1.start();
+}
+
+void BoardView::AnimateStop(QObject* sender)
+{
+    auto* animator = qobject_cast<ClipControl*>(sender);
+    if (!animator)
+        return;
+    Park(animator);
+    const int i = animator->Tag;
+    // A conversion of a discarded move has nothing left to convert.
+    if (i < 1 || i > captured.Count || RunningConversions <= 0)
+        return;
+    game.SetCell(captured.Points[i], static_cast<uint8_t>(game.CurrentPlayer));
+    --RunningConversions;
+}
+
+void BoardView::Timer1Timer()
+{
+    if (RunningConversions != 0)
+        return;
+    Timer1.stop();
+    game.NextTurn();
+}
+
+void BoardView::DiscardPendingMove()
+{
+    for (ClipControl* animator : animators)
+        if (animator) {
+            animator->Stop();
+            animator->Tag = 0;
+            Park(animator);
+        }
+    captured.Count = 0;
+    RunningConversions = 0;
+    Timer1.stop();
+    WaitTimer.stop();
+    if (Timer2.isActive()) {
+        Timer2.stop();
+        emit MessagesEnded();
+    }
+}
+
+// --- the hand-over, hints and automatic moves --------------------------------
+
+void BoardView::PrepareMove()
+{
+    SelectPiece(NoCell);
+    MarkTarget(NoCell);
+    evaluator.ChooseMove(game);
+    w.Label4->setText(QString::fromStdString(evaluator.RatedText));
+    w.Label4->adjustSize();
+    w.Label5->setText(QString::fromStdString(evaluator.TiesText));
+    w.Label5->adjustSize();
+
+    if (!evaluator.BestFrom.IsCell()) {
+        // Possible only when the settings dialog changed the players during
+        // the wait: nothing to suggest, so the turn passes on at Timer1's tick.
+        w.Button2->setEnabled(false);
+        w.PB->setCursor(Qt::WaitCursor);
+        WaitTimer.stop();
+        Timer1.start();
+        return;
+    }
+    SelectPiece(evaluator.BestFrom);
+    MarkTarget(evaluator.BestTo);
+    if (game.Players[game.CurrentPlayer].Kind == pkComputer) {
+        w.Button2->setEnabled(false);
+        w.PB->setCursor(Qt::WaitCursor);
+        WaitTimer.start();
+    } else {
+        w.PB->setCursor(cursors[1]);
+        w.Button2->setEnabled(true);
+        WaitTimer.stop();
+    }
+}
+
+void BoardView::Button2Click()
+{
+    // Refused while a move converts, while messages show (the suggestion
+    // belongs to a turn that has ended), during a computer's wait and after the end.
+    if (Timer1.isActive() || Timer2.isActive() || WaitTimer.isActive() || game.GameOver
+        || evaluator.CandidateCount < 1)
+        return;
+    SelectPiece(NoCell);
+    MarkTarget(NoCell);
+    evaluator.NextHint();
+    SelectPiece(evaluator.BestFrom);
+    MarkTarget(evaluator.BestTo);
+}
+
+void BoardView::WaitTimerTimer()
+{
+    // The move waits while the settings dialog is open.
+    if (game.DialogOpen)
+        return;
+    WaitTimer.stop();
+    const CellRectangle r = CellRect(evaluator.BestTo);
+    PBMouseDown(Qt::LeftButton, Qt::NoModifier, r.Left + 10, r.Top + 10);
+    // Should the suggestion no longer be playable, the turn still passes on.
+    if (!Timer1.isActive() && !game.GameOver)
+        Timer1.start();
+}
+
+// --- mouse ------------------------------------------------------------------
+
+void BoardView::PBMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, int32_t Y)
+{
+    // Timer1 runs from a move until the next turn: no press may select a
+    // piece or start a second move while its captures convert.
+    if (WaitTimer.isActive() || Timer2.isActive() || Timer1.isActive())
+        return;
+    if (game.GameOver) {
+        if (OpenSettings)
+            OpenSettings();
+        return;
+    }
+    const CellPoint c = PointToCell(X, Y);
+    if (!c.IsCell() || game.CurrentPlayer < 1)
+        return;
+    const uint8_t v = game.GetCell(c);
+    if (v == game.CurrentPlayer) {
+        MarkTarget(NoCell);
+        SelectPiece(c);
+        return;
+    }
+    if (!HasSelection || v != 0)
+        return;
+    MarkTarget(NoCell);
+    const int kind = game.TargetKind(c);
+    if (kind != 1 && kind != 2)
+        return;
+    const CellPoint from = Selected;
+    SelectPiece(NoCell);
+    game.ApplyMove(from, c, kind);
+    CaptureAround(c);
+}
+
+void BoardView::PBMouseMove(Qt::KeyboardModifiers, int32_t X, int32_t Y)
+{
+    if (WaitTimer.isActive() || Timer2.isActive())
+        return;
+    const int player = game.CurrentPlayer;
+    if (player < 1 || player > PlayerCount || game.Players[player].Kind != pkHuman)
+        return;
+    if (game.GameOver) {
+        w.PB->setCursor(cursors[1]);
+        return;
+    }
+    const CellPoint c = PointToCell(X, Y);
+    int slot = 5;
+    if (c.IsCell()) {
+        const uint8_t v = game.GetCell(c);
+        if (v == player)
+            slot = 4;
+        else if (v == 0 && HasSelection) {
+            const int kind = game.TargetKind(c);
+            slot = kind == 1 ? 2 : kind == 2 ? 3 : 5;
+        }
+    }
+    w.PB->setCursor(cursors[slot]);
+}
+
+// --- panels and banners -------------------------------------------------------
+
+void BoardView::ShowScore(int player, int32_t value)
+{
+    if (QLabel* panel = w.ScorePanels[player])
+        panel->setText(ScoreText(value));
+}
+
+void BoardView::ShowCurrentPlayer(int player)
+{
+    w.Image2->setPixmap(IL[player]);
+    SelectPiece(NoCell);
+}
+
+QFont BoardView::BannerFont(int points) const
+{
+    // Point sizes are meant at 96 pixels per inch.
+    QFont font = w.PB->font();
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(true);
+    return font;
+}
+
+void BoardView::DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color)
+{
+    // A black copy two pixels below and right is the shadow.
+    const int ascent = painter.fontMetrics().ascent();
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + ascent, text);
+    painter.setPen(color);
+    painter.drawText(x - 2, y - 2 + ascent, text);
+}
+
+void BoardView::ShowMessages(const std::vector<std::string>& lines)
+{
+    // A repaint asked for earlier must not wipe the lines drawn now.
+    w.PB->FlushRebuild();
+    const int width = w.PB->width();
+    const int height = w.PB->height();
+    {
+        QPainter painter(&w.PB->Canvas());
+        painter.setFont(BannerFont(32));
+        const QFontMetrics fm = painter.fontMetrics();
+        // Every line counts 30 pixels after it, the last one too.
+        const int total = static_cast<int>(lines.size()) * (fm.height() + 30);
+        int y = height / 2 - total / 2;
+        for (const std::string& line : lines) {
+            const QString text = QString::fromStdString(line);
+            const int x = width / 2 - fm.horizontalAdvance(text) / 2;
+            DrawBanner(painter, x, y, text, Qt::white);
+            y += fm.height() + 30;
+        }
+    }
+    w.PB->update();
+    Timer2.start();
+}
+
+void BoardView::WaitWhileMessagesShow()
+{
+    // Events are dispatched at least once; then the wait sleeps in an event
+    // loop until the messages end.
+    QCoreApplication::processEvents();
+    while (Timer2.isActive()) {
+        QEventLoop loop;
+        connect(this, &BoardView::MessagesEnded, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void BoardView::Timer2Timer()
+{
+    Timer2.stop();
+    RepaintBoard();
+    game.RemoveBlockedPieces();
+    emit MessagesEnded();
+}
+
+void BoardView::ShowWinner(const std::string& title, const std::string& name, uint32_t color)
+{
+    w.PB->setCursor(Qt::ArrowCursor);
+    w.PB->FlushRebuild();
+    const int width = w.PB->width();
+    const int height = w.PB->height();
+    {
+        QPainter painter(&w.PB->Canvas());
+        painter.setFont(BannerFont(64));
+        const QString titleText = QString::fromStdString(title);
+        const int h = painter.fontMetrics().height();
+        int y = height / 3 - h / 2;
+        int x = width / 2 - painter.fontMetrics().horizontalAdvance(titleText) / 2;
+        DrawBanner(painter, x, y, titleText, QApplication::palette().color(QPalette::Button));
+
+        y += h + 20;
+        painter.setFont(BannerFont(54));
+        const QString nameText = QString::fromStdString(name);
+        x = width / 2 - painter.fontMetrics().horizontalAdvance(nameText) / 2;
+        DrawBanner(painter, x, y, nameText, FromColorRef(color));
+    }
+    w.PB->update();
+}

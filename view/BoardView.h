@@ -1,0 +1,141 @@
+#pragma once
+// The board on screen: cell drawing and the target ring, the selection and
+// conversion clips, mouse input and cursors, the score panels and the
+// banners, the hand-over of every turn. The rules reach it through GameView.
+
+#include "BoardGeometry.h"
+#include "Game.h"
+#include "GameView.h"
+#include "MoveEvaluator.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class ClipControl;
+class PaintBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The window's components that the board works with; the window lays them out.
+struct BoardWidgets {
+    QWidget* Window = nullptr;             // parent of the conversion animators
+    PaintBox* PB = nullptr;
+    ClipControl* SelAVI = nullptr;
+    QLabel* Image2 = nullptr;
+    std::array<QLabel*, PlayerCount + 1> ScorePanels{};  // Panel6..Panel10 as 1..5
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Button2 = nullptr;
+};
+
+// First frame of the seven that turn a piece of the victim [row] into the
+// attacker's colour [column]; the pair s, s + 6 shares one stretch of the clip.
+inline constexpr std::array<std::array<uint8_t, 6>, 6> ConversionFrames{{
+    {0, 0, 0, 0, 0, 0},
+    {0, 0, 7, 79, 66, 53},
+    {0, 1, 0, 40, 27, 14},
+    {0, 85, 46, 0, 124, 111},
+    {0, 72, 33, 118, 0, 98},
+    {0, 59, 20, 105, 92, 0},
+}};
+
+// First frame of each player's selection loop; the loop is seven frames long.
+inline constexpr std::array<int, 6> SelectionFrames{0, 1, 8, 29, 22, 15};
+
+class BoardView : public QObject, public GameView {
+    Q_OBJECT
+public:
+    BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent = nullptr);
+    ~BoardView() override;
+
+    // Start-up, called by the window in this order once its components exist.
+    void SetWidgets(const BoardWidgets& widgets);
+    void LoadCursors();
+    void CreateCellBitmap();
+    void CreateAnimators();
+    void OpenSelectionClip();
+
+    // Opens the settings dialog; a press on the board after the game's end runs it.
+    std::function<void()> OpenSettings;
+
+    // --- GameView --------------------------------------------------------
+    void DrawCell(int32_t x, int32_t y, uint8_t value) override;
+    void RepaintBoard() override;
+    void ShowScore(int player, int32_t value) override;
+    void ShowCurrentPlayer(int player) override;
+    void ShowMessages(const std::vector<std::string>& lines) override;
+    void WaitWhileMessagesShow() override;
+    void ShowWinner(const std::string& title, const std::string& name, uint32_t color) override;
+    void PrepareMove() override;
+
+    // --- drawing and the ring -------------------------------------------
+    void PBPaint(QPainter& painter);
+    void MarkTarget(CellPoint p);
+    void SelToTimerTimer();
+
+    // --- selection and conversions --------------------------------------
+    void SelectPiece(CellPoint p);
+    void CaptureAround(CellPoint t);
+    void AnimateStop(QObject* sender);
+    void Timer1Timer();
+    // A fresh game is about to start: the old move's conversions, its pending
+    // automatic move and its messages are stopped and forgotten.
+    void DiscardPendingMove();
+
+    // --- input ------------------------------------------------------------
+    void PBMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
+    void PBMouseMove(Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
+    void Button2Click();
+    void WaitTimerTimer();
+    void Timer2Timer();
+
+    // --- state read by the window and the tests ------------------------------
+    const std::array<QPixmap, 6>& CellImages() const { return IL; }
+    const QImage& CellBitmap() const { return cellBitmap; }
+    const std::array<ClipControl*, 9>& Animators() const { return animators; }
+    const std::array<QCursor, 6>& Cursors() const { return cursors; }
+    const TargetList& CapturedCells() const { return captured; }
+
+    CellPoint Marked;
+    int32_t RingRadius = 0;
+    int32_t RingStep = 2;
+    CellPoint Selected;
+    bool HasSelection = false;
+    int32_t RunningConversions = 0;
+
+    QTimer SelToTimer;
+    QTimer Timer1;
+    QTimer WaitTimer;
+    QTimer Timer2;
+
+signals:
+    // The elimination messages are gone; a waiting turn goes on.
+    void MessagesEnded();
+
+private:
+    void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
+    void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
+    void ReportClipError(const QString& text);
+    QFont BannerFont(int points) const;
+
+    Game& game;
+    MoveEvaluator& evaluator;
+    BoardWidgets w;
+    std::array<QPixmap, 6> IL;
+    QPixmap boardPicture;
+    QImage cellBitmap;
+    std::array<ClipControl*, 9> animators{};  // 1..8
+    std::array<QCursor, 6> cursors;           // slots 1..5
+    // The cells the last move captures, kept apart from the target lists so
+    // that no selection can overwrite them before they have converted.
+    TargetList captured;
+    bool conversionClipReported = false;
+    bool selectionClipReported = false;
+};
