@@ -1,9 +1,11 @@
 // Draws every picture of the program and writes both clips.
 //
 //   ovilane_generate <resources folder> [--sheet <file.png>]
+//   ovilane_generate --broken-clips <folder>
 //
 // The output is committed; running this again gives the same files.
 
+#include "BrokenClips.h"
 #include "ClipWriter.h"
 #include "Pictures.h"
 
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <resources folder> [--sheet <file.png>]\n", argv[0]);
         return 2;
     }
+    if (args.size() >= 3 && args[1] == QLatin1String("--broken-clips"))
+        return WriteBrokenClips(args[2]) ? 0 : 1;
     const QDir root(args[1]);
     if (args.size() >= 4 && args[2] == QLatin1String("--sheet"))
         return Sheet().save(args[3], "PNG") ? 0 : 1;

@@ -213,6 +213,8 @@ bool Decoder::Run(const QByteArray& bytes)
         }
         rc = avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
+        if (rc < 0 && avio_feof(format->pb))
+            return Fail(QStringLiteral("truncated: frame %1 is incomplete").arg(clip.frames.size() + 1));
         if (rc < 0)
             return Fail(QStringLiteral("corrupt frame %1 (%2)")
                             .arg(clip.frames.size() + 1).arg(AvError(rc)));

@@ -1,0 +1,403 @@
+// The clip control over the two committed clips: what each frame shows,
+// how a play runs and ends, and how bad files and bad ranges are refused.
+
+#include "ClipControl.h"
+#include "ClipDecoder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Colour of each player's ball body, index = player.
+const std::array<QColor, 6> Body = {QColor(), QColor(8, 8, 168), QColor(168, 16, 8),
+                                    QColor(168, 8, 168), QColor(8, 168, 16), QColor(168, 160, 8)};
+
+// The player whose colour the ball of a frame has: its mean over a patch of
+// the ball's body, compared by the share of each component.
+int PlayerOf(const QImage& frame)
+{
+    double r = 0, g = 0, b = 0;
+    for (int y = 14; y <= 22; ++y)
+        for (int x = 10; x <= 20; ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+        }
+    const double m = std::max({r, g, b, 1.0});
+    int best = 0;
+    double bestDistance = 1e9;
+    for (int p = 1; p <= 5; ++p) {
+        const double pm = std::max({Body[p].red(), Body[p].green(), Body[p].blue()});
+        const double d = std::hypot(r / m - Body[p].red() / pm, g / m - Body[p].green() / pm,
+                                    b / m - Body[p].blue() / pm);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+// Records every frame the control shows while the event loop runs.
+struct FrameLog {
+    explicit FrameLog(const ClipControl& clip)
+    {
+        poll.setInterval(2);
+        QObject::connect(&poll, &QTimer::timeout, [this, &clip] {
+            if (shown.isEmpty() || shown.back() != clip.CurrentFrame())
+                shown.push_back(clip.CurrentFrame());
+        });
+        shown.push_back(clip.CurrentFrame());
+        poll.start();
+    }
+    QTimer poll;
+    QList<int> shown;
+};
+
+QList<int> Range(int from, int to, int times = 1)
+{
+    QList<int> frames;
+    for (int t = 0; t < times; ++t)
+        for (int f = from; f <= to; ++f)
+            frames.push_back(f);
+    return frames;
+}
+
+} // namespace
+
+class TestClipControl : public QObject {
+    Q_OBJECT
+private slots:
+    void opensBothClips_data();
+    void opensBothClips();
+    void conversionShowsVictimThenAttacker_data();
+    void conversionShowsVictimThenAttacker();
+    void selectionLoopShowsItsPlayer_data();
+    void selectionLoopShowsItsPlayer();
+    void rangePlayedOnceEndsWithOneFinished_data();
+    void rangePlayedOnceEndsWithOneFinished();
+    void finishedHandlerCanPlayAgain();
+    void loopRunsUntilStopped();
+    void stopShowsStartFrameWithoutFinished();
+    void refusesRangesTheClipLacks_data();
+    void refusesRangesTheClipLacks();
+    void transparencyPaintsParentColour();
+    void brokenFilesAreRefused_data();
+    void brokenFilesAreRefused();
+    void failedOpenLeavesControlClosed();
+};
+
+void TestClipControl::opensBothClips_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("conversion") << "allColors.avi" << 130;
+    QTest::newRow("selection") << "allSelected.avi" << 35;
+}
+
+void TestClipControl::opensBothClips()
+{
+    QFETCH(QString, file);
+    QFETCH(int, frames);
+    ClipControl clip;
+    QVERIFY2(clip.Open(file), qPrintable(clip.ErrorString()));
+    QVERIFY(clip.IsOpen());
+    QCOMPARE(clip.FrameCount(), frames);
+    QCOMPARE(clip.Frame(1).size(), QSize(35, 35));
+    QCOMPARE(clip.Frame(frames).size(), QSize(35, 35));
+    QVERIFY(clip.Frame(frames + 1).isNull());
+    QVERIFY(clip.FrameRate() >= 5 && clip.FrameRate() <= 30);
+    QCOMPARE(clip.CurrentFrame(), 1);
+    // Both clips have the field's green behind the ball, lit from the upper
+    // right: rows come out top first.
+    const QImage first = clip.Frame(1);
+    QCOMPARE(first.pixel(0, 0), qRgb(0, 104, 0));
+    QVERIFY(qGray(first.pixel(26, 9)) > qGray(first.pixel(26, 25)) + 40);
+    QVERIFY(qGray(first.pixel(26, 9)) > qGray(first.pixel(8, 9)) + 40);
+}
+
+void TestClipControl::conversionShowsVictimThenAttacker_data()
+{
+    QTest::addColumn<int>("victim");
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<int>("first");
+    static const int table[6][6] = {{0, 0, 0, 0, 0, 0},      {0, 0, 7, 79, 66, 53},
+                                    {0, 1, 0, 40, 27, 14},   {0, 85, 46, 0, 124, 111},
+                                    {0, 72, 33, 118, 0, 98}, {0, 59, 20, 105, 92, 0}};
+    for (int v = 1; v <= 5; ++v)
+        for (int a = 1; a <= 5; ++a)
+            if (v != a)
+                QTest::addRow("%d by %d", v, a) << v << a << table[v][a];
+}
+
+void TestClipControl::conversionShowsVictimThenAttacker()
+{
+    QFETCH(int, victim);
+    QFETCH(int, attacker);
+    QFETCH(int, first);
+    static ClipControl clip;
+    if (!clip.IsOpen())
+        QVERIFY2(clip.Open("allColors.avi"), qPrintable(clip.ErrorString()));
+    QCOMPARE(PlayerOf(clip.Frame(first)), victim);
+    QCOMPARE(PlayerOf(clip.Frame(first + 6)), attacker);
+    // In between the piece turns: it is narrower than a lying ball.
+    const QImage middle = clip.Frame(first + 3);
+    QCOMPARE(middle.pixel(6, 17), qRgb(0, 104, 0));
+    QVERIFY(clip.Frame(first).pixel(6, 17) != qRgb(0, 104, 0));
+}
+
+void TestClipControl::selectionLoopShowsItsPlayer_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("first");
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 8;
+    QTest::newRow("3") << 3 << 29;
+    QTest::newRow("4") << 4 << 22;
+    QTest::newRow("5") << 5 << 15;
+}
+
+void TestClipControl::selectionLoopShowsItsPlayer()
+{
+    QFETCH(int, player);
+    QFETCH(int, first);
+    ClipControl clip;
+    QVERIFY2(clip.Open("allSelected.avi"), qPrintable(clip.ErrorString()));
+    for (int f = first; f <= first + 6; ++f)
+        QVERIFY2(PlayerOf(clip.Frame(f)) == player, qPrintable(QString("frame %1").arg(f)));
+    // The loop pulses: some frame differs from the first.
+    bool pulses = false;
+    for (int f = first + 1; f <= first + 6; ++f)
+        pulses |= clip.Frame(f) != clip.Frame(first);
+    QVERIFY(pulses);
+}
+
+void TestClipControl::rangePlayedOnceEndsWithOneFinished_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("times");
+    QTest::newRow("first conversion") << 1 << 7 << 1;
+    QTest::newRow("last conversion") << 124 << 130 << 1;
+    QTest::newRow("one frame") << 40 << 40 << 1;
+    QTest::newRow("twice") << 14 << 20 << 2;
+}
+
+void TestClipControl::rangePlayedOnceEndsWithOneFinished()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, times);
+    ClipControl clip;
+    QVERIFY(clip.Open("allColors.avi"));
+    QSignalSpy finished(&clip, &ClipControl::Finished);
+    FrameLog log(clip);
+    QVERIFY(clip.Play(from, to, times));
+    QVERIFY(clip.IsPlaying());
+    QCOMPARE(clip.CurrentFrame(), from);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QVERIFY(!clip.IsPlaying());
+    QCOMPARE(clip.CurrentFrame(), to);
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 1);
+    QList<int> expected = Range(from, to, times);
+    expected.prepend(1);  // shown before the play
+    if (from == 1)
+        expected.removeFirst();
+    QCOMPARE(log.shown, expected);
+}
+
+void TestClipControl::finishedHandlerCanPlayAgain()
+{
+    // An animator is reused from its own end signal.
+    ClipControl clip;
+    QVERIFY(clip.Open("allColors.avi"));
+    int ends = 0;
+    connect(&clip, &ClipControl::Finished, &clip, [&] {
+        if (++ends == 1)
+            QVERIFY(clip.Play(7, 13, 1));
+    });
+    QVERIFY(clip.Play(1, 7, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 5000);
+    QCOMPARE(clip.CurrentFrame(), 13);
+    QVERIFY(!clip.IsPlaying());
+}
+
+void TestClipControl::loopRunsUntilStopped()
+{
+    ClipControl clip;
+    QVERIFY(clip.Open("allSelected.avi"));
+    QSignalSpy finished(&clip, &ClipControl::Finished);
+    clip.SetRange(29, 35);
+    QCOMPARE(clip.StartFrame(), 29);
+    QCOMPARE(clip.StopFrame(), 35);
+    FrameLog log(clip);
+    clip.SetActive(true);
+    QVERIFY(clip.IsPlaying());
+    // Three passes through the loop, then it is still going.
+    QTRY_VERIFY_WITH_TIMEOUT(log.shown.count(29) >= 3, 10000);
+    QVERIFY(clip.IsPlaying());
+    QCOMPARE(finished.count(), 0);
+    const int firstLoop = int(log.shown.indexOf(29));
+    QCOMPARE(log.shown.mid(firstLoop, 15), Range(29, 35, 2) << 29);
+    clip.SetActive(false);
+    QVERIFY(!clip.IsPlaying());
+    QCOMPARE(clip.CurrentFrame(), 29);
+    QCOMPARE(finished.count(), 0);
+}
+
+void TestClipControl::stopShowsStartFrameWithoutFinished()
+{
+    ClipControl clip;
+    QVERIFY(clip.Open("allColors.avi"));
+    QSignalSpy finished(&clip, &ClipControl::Finished);
+    QVERIFY(clip.Play(53, 59, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(clip.CurrentFrame() >= 56, 5000);
+    clip.Stop();
+    QVERIFY(!clip.IsPlaying());
+    QCOMPARE(clip.CurrentFrame(), 53);
+    QTest::qWait(800);
+    QCOMPARE(clip.CurrentFrame(), 53);
+    QCOMPARE(finished.count(), 0);
+}
+
+void TestClipControl::refusesRangesTheClipLacks_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("badRange");
+    QTest::newRow("frame 0") << 0 << 7 << 1 << true;
+    QTest::newRow("past the end") << 125 << 131 << 1 << true;
+    QTest::newRow("backwards") << 13 << 7 << 1 << true;
+    QTest::newRow("negative count") << 1 << 7 << -1 << false;
+}
+
+void TestClipControl::refusesRangesTheClipLacks()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, times);
+    QFETCH(bool, badRange);
+    ClipControl clip;
+    QVERIFY(clip.Open("allColors.avi"));
+    QSignalSpy finished(&clip, &ClipControl::Finished);
+    QVERIFY(!clip.Play(from, to, times));
+    QVERIFY(!clip.IsPlaying());
+    QVERIFY(clip.ErrorString().startsWith("Cannot open AVI: allColors.avi: "));
+    QCOMPARE(clip.CurrentFrame(), 1);
+    // A range set from outside the clip is refused when it is started.
+    if (badRange) {
+        clip.SetRange(from, to);
+        clip.SetActive(true);
+        QVERIFY(!clip.IsPlaying());
+        QVERIFY(clip.ErrorString().startsWith("Cannot open AVI: allColors.avi: "));
+    }
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 0);
+    // A closed control plays nothing either.
+    ClipControl closed;
+    QVERIFY(!closed.Play(1, 1, 1));
+    QVERIFY(closed.ErrorString().startsWith("Cannot open AVI"));
+}
+
+void TestClipControl::transparencyPaintsParentColour()
+{
+    QWidget window;
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, QColor(0, 108, 0));
+    window.setPalette(pal);
+    window.resize(100, 100);
+    ClipControl clip(&window);
+    clip.setGeometry(10, 10, 35, 35);
+    QVERIFY(clip.Open("allColors.avi"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto shown = [&](int x, int y) {
+        const QImage img = clip.grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        return QColor(img.pixel(int(x * dpr), int(y * dpr)));
+    };
+    QCOMPARE(shown(0, 0), QColor(0, 104, 0));
+    clip.SetTransparent(true);
+    QCOMPARE(shown(0, 0), QColor(0, 108, 0));
+    QCOMPARE(shown(34, 34), QColor(0, 108, 0));
+    QCOMPARE(shown(17, 17), QColor(clip.Frame(1).pixel(17, 17)));
+    // Only the background colour changes, also in a narrow turning frame.
+    QVERIFY(clip.Play(4, 4, 1));
+    QCOMPARE(shown(6, 17), QColor(0, 108, 0));
+    QCOMPARE(shown(17, 17), QColor(clip.Frame(4).pixel(17, 17)));
+    clip.SetTransparent(false);
+    QCOMPARE(shown(6, 17), QColor(0, 104, 0));
+}
+
+void TestClipControl::brokenFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QDir broken(QStringLiteral(OVILANE_BROKEN_CLIPS));
+    const QStringList files = broken.entryList(QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 10);
+    // What the file names promise the refusal says.
+    const QList<QPair<QString, QString>> reasons = {
+        {"empty", "empty"},           {"not-avi", "not an AVI"},
+        {"wrong-size", "frame size"}, {"huge-size", "absurd frame size"},
+        {"huge-count", "absurd frame count"}, {"no-frames", "no frames"},
+        {"truncated", "truncated"},   {"codec", "unsupported codec"},
+        {"slow-rate", "absurd frame rate"},
+    };
+    for (const QString& f : files) {
+        QString reason;
+        for (const auto& [prefix, text] : reasons)
+            if (f.startsWith(prefix))
+                reason = text;
+        QTest::newRow(qPrintable(f)) << broken.filePath(f) << reason;
+    }
+    QTest::newRow("missing") << QStringLiteral("no-such-clip.avi") << QStringLiteral("file not found");
+    QTest::newRow("folder") << QStringLiteral(".") << QStringLiteral("not a file");
+}
+
+void TestClipControl::brokenFilesAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    ClipControl clip;
+    QVERIFY(!clip.Open(file));
+    QVERIFY(!clip.IsOpen());
+    QCOMPARE(clip.FrameCount(), 0);
+    const QString prefix = QStringLiteral("Cannot open AVI: %1: ").arg(file);
+    QVERIFY2(clip.ErrorString().startsWith(prefix), qPrintable(clip.ErrorString()));
+    QVERIFY2(clip.ErrorString().contains(reason), qPrintable(clip.ErrorString()));
+    QVERIFY(clip.ErrorString().size() > prefix.size());
+    QVERIFY(!clip.Play(1, 1, 1));
+}
+
+void TestClipControl::failedOpenLeavesControlClosed()
+{
+    // A good clip, then a bad one: nothing of the first stays playing.
+    ClipControl clip;
+    QVERIFY(clip.Open("allSelected.avi"));
+    clip.SetRange(1, 7);
+    clip.SetActive(true);
+    QVERIFY(!clip.Open("no-such-clip.avi"));
+    QVERIFY(!clip.IsPlaying());
+    QCOMPARE(clip.FrameCount(), 0);
+    QCOMPARE(clip.CurrentFrame(), 0);
+    QVERIFY(clip.grab().size().isValid());  // paints without a clip
+    QVERIFY(clip.Open("allSelected.avi"));
+    QCOMPARE(clip.FrameCount(), 35);
+}
+
+QTEST_MAIN(TestClipControl)
+#include "test_clip_control.moc"
