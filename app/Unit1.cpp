@@ -223,7 +223,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
         // Seen once, at the widget the key is delivered to first; never consumed.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        // The window's own focus child: a key that a closing message box let go
+        // on to this window must not count a second time.
+        QWidget* first = focusWidget() ? focusWidget() : this;
         if (target == first && target->window() == this)
             FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     }
