@@ -411,6 +411,12 @@ QImage Board()
     ShadeBall(img, 473.5, 19.5, 8.5, 8.5, brass);
     ShadeBall(img, 24.0, 469.0, 8.0, 8.0, brass);
     ShadeBall(img, 473.5, 469.0, 8.5, 8.0, brass);
+    // The balls' rims must not reach into the corner openings.
+    for (int row = 1; row <= 10; ++row)
+        for (int col = 1; col <= 10; ++col)
+            for (int y = HorizontalRods[size_t(row - 1)][1] + 1; y < HorizontalRods[size_t(row)][0]; ++y)
+                for (int x = VerticalRods[size_t(col - 1)][1] + 1; x < VerticalRods[size_t(col)][0]; ++x)
+                    img.setPixel(x, y, FieldGreen);
     return img;
 }
 
