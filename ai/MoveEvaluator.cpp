@@ -159,8 +159,9 @@ void MoveEvaluator::ChooseMove(Game& game)
     game.SetTrialMode(false);
 
     Ties = ties;
-    RatedText = "Рассмотрено " + std::to_string(CandidateCount) + " ходов";
-    TiesText = "Лучших вариантов: " + std::to_string(ties) + " шт.";
+    // Built in place, so that the texts' storage is reused from turn to turn.
+    RatedText.assign("Рассмотрено ").append(std::to_string(CandidateCount)).append(" ходов");
+    TiesText.assign("Лучших вариантов: ").append(std::to_string(ties)).append(" шт.");
 }
 
 void MoveEvaluator::NextHint()

@@ -39,6 +39,22 @@ inline void WorkedExample(Game& game)
         game.Board[x][y] = 2;
 }
 
+// The most moves a player can have comes near 570: every own piece has at most 24
+// cells around it, and own pieces crowd out each other's empty cells. Rows of Blues
+// two deep with two empty rows between, and a few enemies in the gaps.
+inline void StripedPosition(Game& game)
+{
+    static const char* const rows[BoardSize] = {
+        "..2.......", "1111111111", "1111111111", "......3...", "4.........",
+        "1111111111", "1111111111", ".....2....", "........5.", "1111111111",
+    };
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x) {
+            const char c = rows[y - 1][x - 1];
+            game.Board[x][y] = c == '.' ? 0 : static_cast<uint8_t>(c - '0');
+        }
+}
+
 // A crowded position: many Blues among empty cells and scattered enemies, searched
 // until the Blues have between lo and hi moves. Returns the number of moves.
 inline int CrowdedPosition(Game& game, int lo, int hi, uint32_t seed)

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-enum Position { Worked, Crowded350, Crowded600, Crowded900 };
+enum Position { Worked, Crowded350, Crowded450, Striped };
 
 int Prepare(Game& game, int position)
 {
@@ -17,10 +17,11 @@ int Prepare(Game& game, int position)
         return 42;
     case Crowded350:
         return CrowdedPosition(game, 350, 400, 1);
-    case Crowded600:
-        return CrowdedPosition(game, 580, 650, 2);
+    case Crowded450:
+        return CrowdedPosition(game, 450, 520, 2);
     default:
-        return CrowdedPosition(game, 850, 2000, 3);
+        StripedPosition(game);
+        return 0;
     }
 }
 
@@ -41,15 +42,16 @@ void ChooseMove(benchmark::State& state)
         benchmark::DoNotOptimize(ev.BestTo);
     }
     state.counters["candidates"] = ev.CandidateCount;
-    state.counters["ns/candidate"] = benchmark::Counter(
-        static_cast<double>(ev.CandidateCount) * 1e-9,
+    // Shown in seconds with an SI prefix: "6.5n" is 6.5 ns per rated candidate.
+    state.counters["time/candidate"] = benchmark::Counter(
+        static_cast<double>(ev.CandidateCount),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Positions(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"position", "behaviour"});
-    for (int position : {Worked, Crowded350, Crowded600, Crowded900})
+    for (int position : {Worked, Crowded350, Crowded450, Striped})
         for (int behaviour : {1, 3})
             b->Args({position, behaviour});
     b->Unit(benchmark::kMicrosecond);
