@@ -408,6 +408,19 @@ private slots:
         }
     }
 
+    // The program's own draw keeps to 1..n, and answers a range of one or none with 1.
+    void clockRandomStaysInRange()
+    {
+        ClockRandom random;
+        for (int n : {-3, 0, 1})
+            QCOMPARE(random.Draw(n), 1);
+        for (int n = 2; n <= 50; ++n)
+            for (int i = 0; i < 20; ++i) {
+                const int k = random.Draw(n);
+                QVERIFY(k >= 1 && k <= n);
+            }
+    }
+
     void hintBeforeAnyEvaluation()
     {
         FixedRandom random;
