@@ -85,6 +85,8 @@ void BoardView::CreateAnimators()
         auto* animator = new ClipControl(w.Window);
         animators[i] = animator;
         animator->SetTransparent(true);
+        // Presses and the cursor belong to the board underneath.
+        animator->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(animator, &ClipControl::Finished, this, [this, animator] { AnimateStop(animator); });
         animator->move(-100, 0);
         animator->resize(CellSize, CellSize);
@@ -100,6 +102,8 @@ void BoardView::CreateAnimators()
 void BoardView::OpenSelectionClip()
 {
     w.SelAVI->SetTransparent(false);
+    // A press on the selected piece reaches the board and selects it again.
+    w.SelAVI->setAttribute(Qt::WA_TransparentForMouseEvents);
     w.SelAVI->Open(QStringLiteral("allSelected.avi"));
     if (w.SelAVI->IsOpen())
         w.SelAVI->SetRange(1, w.SelAVI->FrameCount() < 35 ? w.SelAVI->FrameCount() : 35);

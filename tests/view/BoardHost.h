@@ -1,0 +1,108 @@
+#pragma once
+// A bare window around the board view: the paint box, the selection clip,
+// the player display, the score panels, the statistics lines and the hint
+// button, wired as the main window wires them, with a draw among tied moves
+// that the test decides.
+
+#include "BoardFixture.h"
+#include "../ai/FixedRandom.h"
+
+#include "BoardView.h"
+#include "ClipControl.h"
+#include "PaintBox.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+struct BoardHost {
+    FixedRandom random;
+    MoveEvaluator evaluator{random};
+    BoardView view{game, evaluator};  // holds a reference to the game below
+    Game game{view};
+
+    QWidget window;
+    PaintBox* pb = nullptr;
+    ClipControl* selAVI = nullptr;
+    QLabel* image2 = nullptr;
+    QLabel* label4 = nullptr;
+    QLabel* label5 = nullptr;
+    QPushButton* button2 = nullptr;
+    std::array<QLabel*, PlayerCount + 1> panels{};
+    int settingsOpened = 0;
+
+    BoardHost()
+    {
+        window.resize(760, 520);
+        pb = new PaintBox(&window);
+        pb->setGeometry(0, 0, 500, 500);
+        label4 = new QLabel(&window);
+        label4->move(512, 372);
+        label5 = new QLabel(&window);
+        label5->move(512, 388);
+        image2 = new QLabel(&window);
+        image2->setGeometry(600, 60, 121, 72);
+        selAVI = new ClipControl(&window);
+        selAVI->setGeometry(504, 36, 35, 35);
+        for (int p = 1; p <= PlayerCount; ++p) {
+            panels[p] = new QLabel(QStringLiteral("--"), &window);
+            panels[p]->setGeometry(500 + 45 * p, 250, 45, 32);
+        }
+        button2 = new QPushButton(QStringLiteral("Подсказка"), &window);
+        button2->setGeometry(612, 332, 93, 37);
+
+        BoardWidgets widgets;
+        widgets.Window = &window;
+        widgets.PB = pb;
+        widgets.SelAVI = selAVI;
+        widgets.Image2 = image2;
+        widgets.ScorePanels = panels;
+        widgets.Label4 = label4;
+        widgets.Label5 = label5;
+        widgets.Button2 = button2;
+        game.SetDefaults();
+        view.SetWidgets(widgets);
+        view.OpenSettings = [this] { ++settingsOpened; };
+        view.LoadCursors();
+        view.CreateCellBitmap();
+        view.CreateAnimators();
+        view.OpenSelectionClip();
+        window.show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    // A position with the given kinds ("h" human, "c" computer, "-" out, for
+    // players 1..5); the move goes to the first player in the game after
+    // `previous` when Start() runs the turn.
+    void Setup(const BoardRows& rows, const char* kinds, int previous = 0)
+    {
+        LoadBoard(game, rows);
+        for (int p = 1; p <= PlayerCount; ++p) {
+            const char k = kinds[p - 1];
+            game.Players[p].Kind = k == 'h' ? pkHuman : k == 'c' ? pkComputer : pkOut;
+            game.PlayerSettings[p] = game.Players[p];
+        }
+        game.ActiveCount = static_cast<uint8_t>(Game::CountInPlay(game.Players));
+        game.CurrentPlayer = previous;
+        game.GameOver = false;
+        view.RepaintBoard();
+    }
+
+    // Runs the turn that hands the move over, as the end of a move would.
+    void Start() { game.NextTurn(); }
+
+    QImage Grab() { return pb->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Where a press on the cell lands, in the middle of its drawn square.
+    static QPoint Centre(CellPoint c) { return CellRect(c).ToQRect().center(); }
+    // A real pointer move over the window, as the platform reports it.
+    void MoveTo(QPoint p) { QTest::mouseMove(window.windowHandle(), pb->mapTo(&window, p)); }
+    // A real press through the window, so that whatever lies over the cell
+    // (the selection clip) is part of the test.
+    void Click(CellPoint c, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window.windowHandle(), button, {}, pb->mapTo(&window, Centre(c)));
+    }
+};

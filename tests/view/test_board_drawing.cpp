@@ -1,0 +1,260 @@
+// The board's geometry and drawing: where cells sit and which cell a pixel
+// hits, cells drawn at once into the canvas, the pulsing ring, and text over
+// the board that only a full repaint wipes.
+
+#include "BoardHost.h"
+
+#include <QtTest>
+
+namespace {
+const BoardRows Empty{"..........", "..........", "..........", "..........", "..........",
+                      "..........", "..........", "..........", "..........", ".........."};
+
+// The bounding box of the pixels where two images differ.
+QRect DiffBox(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+}  // namespace
+
+class TestBoardDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void cellRect_data();
+    void cellRect();
+    void pointToCell_data();
+    void pointToCell();
+    void cellDrawnAtOnceAtItsRect();
+    void ring_data();
+    void ring();
+    void ringFirstShowsAtTheTimersTick();
+    void repaintKeepsTheRing();
+    void ringTakenOffStaysOff();
+    void bannerWipedByTheNextFullRepaint();
+    void messagesAreWhiteWithAShadowAndCentred();
+};
+
+void TestBoardDrawing::cellRect_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QRect>("expected");  // left, top, right, bottom (exclusive)
+    QTest::newRow("first cell") << 1 << 1 << QRect(QPoint(30, 25), QPoint(65, 60));
+    QTest::newRow("column 6 rounds half to even") << 6 << 1 << QRect(QPoint(254, 25), QPoint(289, 60));
+    QTest::newRow("row 4") << 1 << 4 << QRect(QPoint(30, 159), QPoint(65, 194));
+    QTest::newRow("last cell") << 10 << 10 << QRect(QPoint(434, 428), QPoint(469, 463));
+    QTest::newRow("column 9 row 9") << 9 << 9 << QRect(QPoint(389, 383), QPoint(424, 418));
+}
+
+void TestBoardDrawing::cellRect()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QRect, expected);
+    const CellRectangle r = CellRect(x, y);
+    QCOMPARE(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)), expected);
+    QCOMPARE(r.ToQRect().size(), QSize(35, 35));
+}
+
+void TestBoardDrawing::pointToCell_data()
+{
+    QTest::addColumn<int>("X");
+    QTest::addColumn<int>("Y");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("origin of the hit areas") << 25 << 20 << 1 << 1;
+    QTest::newRow("left of the first column") << 24 << 100 << 0 << 0;
+    QTest::newRow("above the first row") << 100 << 19 << 0 << 0;
+    QTest::newRow("last pixel of the last cell's area") << 474 << 469 << 10 << 10;
+    QTest::newRow("right margin") << 475 << 100 << 0 << 0;
+    QTest::newRow("bottom margin") << 100 << 470 << 0 << 0;
+    QTest::newRow("corner of the paint box") << 499 << 499 << 0 << 0;
+    QTest::newRow("beyond the box repeats") << 540 << 100 << 1 << 2;
+    QTest::newRow("outside the drawn cell, inside its area") << 27 << 22 << 1 << 1;
+    QTest::newRow("band edges 69|70") << 69 << 64 << 1 << 1;
+    QTest::newRow("band edges 70|65") << 70 << 65 << 2 << 2;
+    QTest::newRow("left of the box") << -30 << 100 << 0 << 0;
+    QTest::newRow("far left of the box") << -70 << 100 << 0 << 0;
+}
+
+void TestBoardDrawing::pointToCell()
+{
+    QFETCH(int, X);
+    QFETCH(int, Y);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    const CellPoint c = PointToCell(X, Y);
+    QCOMPARE(c.x, column);
+    QCOMPARE(c.y, row);
+}
+
+void TestBoardDrawing::cellDrawnAtOnceAtItsRect()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const QImage before = host.Grab();
+
+    host.game.SetCell(6, 4, 3);
+    // Drawn into the canvas at once, before any repaint of the whole board.
+    QVERIFY(!host.pb->RebuildPending());
+    const QImage after = host.Grab();
+    const QRect r = CellRect(6, 4).ToQRect();
+    QCOMPARE(DiffBox(before, after).united(r), r);
+
+    const QImage expected = host.view.CellImages()[3].toImage().convertToFormat(QImage::Format_RGB16).convertToFormat(
+        QImage::Format_RGB32);
+    QCOMPARE(after.copy(r), expected);
+    QCOMPARE(host.view.CellBitmap().format(), QImage::Format_RGB16);
+    QCOMPARE(host.view.CellBitmap().deviceIndependentSize().toSize(), QSize(35, 35));
+}
+
+void TestBoardDrawing::ring_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QRect>("box");  // within the cell, inclusive
+    QTest::newRow("radius 5 at the first tick") << 1 << QRect(QPoint(12, 12), QPoint(22, 22));
+    QTest::newRow("radius 13 at the fifth") << 5 << QRect(QPoint(4, 4), QPoint(30, 30));
+    QTest::newRow("radius 3 at the tenth") << 10 << QRect(QPoint(14, 14), QPoint(20, 20));
+    QTest::newRow("radius 5 again at the eleventh") << 11 << QRect(QPoint(12, 12), QPoint(22, 22));
+}
+
+void TestBoardDrawing::ring()
+{
+    QFETCH(int, ticks);
+    QFETCH(QRect, box);
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const CellPoint cell{4, 7};
+    const QRect r = CellRect(cell).ToQRect();
+    const QImage plain = host.Grab().copy(r);
+
+    host.view.MarkTarget(cell);
+    host.view.SelToTimer.stop();  // the ticks are counted out here
+    for (int i = 0; i < ticks; ++i)
+        host.view.SelToTimerTimer();
+    const QImage ringed = host.Grab().copy(r);
+    QCOMPARE(DiffBox(plain, ringed), box);
+    // The ring is yellow.
+    QCOMPARE(QColor(ringed.pixel(box.center().x(), box.top())), QColor(Qt::yellow));
+}
+
+void TestBoardDrawing::ringFirstShowsAtTheTimersTick()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const CellPoint cell{2, 2};
+    const QRect r = CellRect(cell).ToQRect();
+    const QImage plain = host.Grab().copy(r);
+    host.view.MarkTarget(cell);
+    QCOMPARE(host.Grab().copy(r), plain);
+    QVERIFY(host.view.SelToTimer.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, 1000);
+}
+
+void TestBoardDrawing::repaintKeepsTheRing()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const CellPoint cell{9, 3};
+    const QRect r = CellRect(cell).ToQRect();
+    const QImage plain = host.Grab().copy(r);
+    host.view.MarkTarget(cell);
+    host.view.SelToTimer.stop();
+    for (int i = 0; i < 3; ++i)
+        host.view.SelToTimerTimer();  // drawn at radius 9; the next one is 11
+    QCOMPARE(DiffBox(plain, host.Grab().copy(r)), QRect(QPoint(8, 8), QPoint(26, 26)));
+
+    // A full repaint draws the ring again, at its current radius.
+    host.view.RepaintBoard();
+    QVERIFY(host.pb->RebuildPending());
+    QCOMPARE(DiffBox(plain, host.Grab().copy(r)), QRect(QPoint(6, 6), QPoint(28, 28)));
+}
+
+void TestBoardDrawing::ringTakenOffStaysOff()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const CellPoint cell{5, 5};
+    const QRect r = CellRect(cell).ToQRect();
+    const QImage plain = host.Grab().copy(r);
+    host.view.MarkTarget(cell);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, 1000);
+
+    host.view.MarkTarget(NoCell);
+    QCOMPARE(host.Grab().copy(r), plain);
+    QVERIFY(!host.view.SelToTimer.isActive());
+    QCOMPARE(host.view.Marked, cell);  // kept, but drawn without a ring
+    host.view.RepaintBoard();
+    QTest::qWait(120);
+    QCOMPARE(host.Grab().copy(r), plain);
+}
+
+void TestBoardDrawing::bannerWipedByTheNextFullRepaint()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    host.game.SetCell(1, 1, 2);
+    const QImage clean = host.Grab();
+
+    host.view.ShowWinner("Победили", "Красные!", PlayerInfo[2].Color);
+    const QImage banner = host.Grab();
+    const QRect drawn = DiffBox(clean, banner);
+    QVERIFY(!drawn.isEmpty());
+    // Title a third of the way down, the name below it, both centred.
+    QVERIFY(drawn.top() < 500 / 3 && drawn.bottom() > 500 / 3);
+    QVERIFY(qAbs((drawn.left() + drawn.right()) / 2 - 250) <= 4);
+    QCOMPARE(host.pb->cursor().shape(), Qt::ArrowCursor);
+    // The name is written in the winner's colour.
+    bool red = false;
+    for (int y = drawn.top(); y <= drawn.bottom() && !red; ++y)
+        for (int x = drawn.left(); x <= drawn.right() && !red; ++x)
+            red = banner.pixel(x, y) == qRgb(255, 0, 0);
+    QVERIFY(red);
+
+    // A cell drawn at once leaves the rest of the banner in place ...
+    host.game.SetCell(10, 10, 1);
+    QVERIFY(DiffBox(clean, host.Grab()).contains(drawn));
+    // ... a full repaint wipes it.
+    host.view.RepaintBoard();
+    const QRect left = DiffBox(clean, host.Grab());
+    QVERIFY(!left.isEmpty());
+    QVERIFY(CellRect(10, 10).ToQRect().contains(left));
+}
+
+void TestBoardDrawing::messagesAreWhiteWithAShadowAndCentred()
+{
+    BoardHost host;
+    host.Setup(Empty, "hcccc");
+    const QImage clean = host.Grab();
+    host.view.ShowMessages({"Красные разбиты!", "Зелёные закрыты!"});
+    QVERIFY(host.view.Timer2.isActive());
+    const QImage shown = host.Grab();
+    host.view.Timer2.stop();
+
+    QRect white, dark;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) {
+            if (shown.pixel(x, y) == clean.pixel(x, y))
+                continue;
+            const int grey = qGray(shown.pixel(x, y));
+            if (grey > 235)
+                white |= QRect(x, y, 1, 1);
+            else if (grey < 40)
+                dark |= QRect(x, y, 1, 1);
+        }
+    // White text over its black copy two pixels lower and further right.
+    QVERIFY(white.width() > 100 && white.height() > 2 * 30);
+    QVERIFY2(qAbs(dark.left() - 2 - white.left()) <= 1 && dark.top() - white.top() >= 1 && dark.top() - white.top() <= 4,
+             qPrintable(QStringLiteral("white %1,%2 black %3,%4").arg(white.left()).arg(white.top()).arg(dark.left()).arg(dark.top())));
+    // Both lines as one block, centred on the board.
+    QVERIFY(qAbs((dark.left() + dark.right()) / 2 - 250) <= 4);
+    QVERIFY(qAbs((dark.top() + dark.bottom()) / 2 - 250) <= 20);
+}
+
+QTEST_MAIN(TestBoardDrawing)
+#include "test_board_drawing.moc"
