@@ -525,7 +525,7 @@ QImage Cursor(int slot)
             for (int x = 0; x < 14; ++x) {
                 const double u = (x + 0.5 - 7) / 6.0, v = (y + 0.5 - 6) / 5.0;
                 const double r = std::hypot(u, v);
-                const double bar = std::abs(u * 5.0 + v * 6.0) / std::hypot(5.0, 6.0) * 6.0;
+                const double bar = std::abs(u - v) / std::sqrt(2.0) * 5.5;  // upper left to lower right
                 if (r <= 1 && (r >= 0.62 || bar < 1.1))
                     no.setPixel(x, y, qRgba(255, 255, 255, 255));
             }
@@ -640,14 +640,31 @@ std::vector<QImage> ConversionFrames()
 
 std::vector<QImage> SelectionFrames()
 {
-    // Seven frames of a calm pulse: the selected ball glows up and settles;
-    // its first frame is the piece as it lies on the board.
+    // Seven frames of a calm pulse: a bright rim glows up around the
+    // selected ball and settles again, never quite going out.
     static const std::array<int, 5> order = {1, 2, 5, 4, 3};
     std::vector<QImage> frames;
     for (int player : order)
         for (int j = 0; j < 7; ++j) {
             const double pulse = (1 - std::cos(2 * M_PI * j / 7)) / 2;
-            frames.push_back(BallFrame(ColoursOf(player), 1, 16 - 1.5 * pulse, 0.5 * pulse));
+            const BallColours c = ColoursOf(player);
+            QImage img = Blank(35, 35, FieldGreen);
+            ShadeBall(img, 17, 17, 16, 16, c, 0.594, -0.469, 0.25 * pulse);
+            const Rgb glow = Mix(c.light, {255, 255, 255}, 0.5);
+            const double strength = 0.45 + 0.55 * pulse;
+            for (int y = 0; y < 35; ++y)
+                for (int x = 0; x < 35; ++x) {
+                    const double d = std::hypot(x + 0.5 - 17, y + 0.5 - 17);
+                    // Strongest a pixel inside the edge, fading inward.
+                    const double ring = Clamp01(1 - std::abs(d - 14.6) / 1.6) * strength;
+                    if (ring <= 0 || d > 16)
+                        continue;
+                    const QRgb under = img.pixel(x, y);
+                    img.setPixel(x, y, ToRgb(Mix({double(qRed(under)), double(qGreen(under)), double(qBlue(under))},
+                                                 glow, ring)));
+                }
+            Quantize16(img);
+            frames.push_back(img);
         }
     return frames;
 }
