@@ -114,8 +114,9 @@ int TagOf(const QObject* object)
 }  // namespace
 
 TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    // A fixed dialog frame: a title and a close box, nothing to minimise or maximise.
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game(game)
 {
     setObjectName("Form2");

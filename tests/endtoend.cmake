@@ -1,0 +1,17 @@
+# The whole program in a real X window, the desktop files and the install.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+add_test(NAME desktop_entry_valid
+  COMMAND desktop-file-validate ${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.desktop)
+add_test(NAME metainfo_valid
+  COMMAND appstreamcli validate --no-net ${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.metainfo.xml)
+
+# Each run starts its own X server on a free display and its own temp folders,
+# so these may run in parallel with everything else.
+add_test(NAME endtoend
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py play
+          --program $<TARGET_FILE:ovilane> --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+add_test(NAME install_and_start
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py install
+          --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+set_tests_properties(endtoend install_and_start PROPERTIES TIMEOUT 300)

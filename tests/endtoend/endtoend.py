@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Drives the real program in a real X window, only from outside: X input
+through xdotool, and what it shows read back from screenshots.
+
+  endtoend.py play --program PATH [--artifacts DIR]
+  endtoend.py install --build-dir DIR [--artifacts DIR]
+
+'play' plays a game as a user would: the first move by hand, the settings
+dialog, a fresh game of computers, and both answers to the exit question.
+'install' installs into a temporary prefix and starts the installed program
+once from another current directory.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import Failure, XSession, wait_until  # noqa: E402
+
+# Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
+LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
+TOPS = [25, 70, 115, 159, 204, 249, 294, 339, 383, 428]
+START_CELLS = {1: (10, 1), 2: (1, 10), 3: (1, 1), 4: (10, 10), 5: (5, 5)}
+# Direction of each player's colour, for telling the balls apart.
+PLAYER_TINTS = {1: (0.05, 0.05, 1.0), 2: (1.0, 0.1, 0.05), 3: (1.0, 0.05, 1.0),
+                4: (0.05, 1.0, 0.1), 5: (1.0, 0.95, 0.05)}
+# The score panels' text colours: clBlue, clRed, clFuchsia, clLime, clYellow.
+SCORE_COLOURS = {1: (0, 0, 255), 2: (255, 0, 0), 3: (255, 0, 255), 4: (0, 255, 0), 5: (255, 255, 0)}
+MAIN_TITLE = "^Ovilane$"
+DIALOG_TITLE = "^Настройка игроков$"
+
+
+def is_field(p):
+    # The field's greens and the window colour under a clip's transparent parts.
+    r, g, b = p
+    return r <= 12 and b <= 12 and 90 <= g <= 116
+
+
+def is_ring(p):
+    r, g, b = p
+    return r >= 235 and g >= 235 and b <= 40
+
+
+class Board:
+    """What the board shows in one screenshot."""
+
+    def __init__(self, image, origin):
+        self.image, self.ox, self.oy = image, origin[0], origin[1]
+        self.cells = {}
+        self.rings = {}
+        for y in range(1, 11):
+            for x in range(1, 11):
+                self.cells[(x, y)], self.rings[(x, y)] = self._read(x, y)
+
+    def cell_pixels(self, x, y, inset=0):
+        left, top = self.ox + LEFTS[x - 1], self.oy + TOPS[y - 1]
+        return [self.image.pixel(left + i, top + j)
+                for j in range(inset, 35 - inset) for i in range(inset, 35 - inset)]
+
+    def _read(self, x, y):
+        pixels = self.cell_pixels(x, y, 6)
+        rings = sum(1 for p in self.cell_pixels(x, y) if is_ring(p))
+        field = sum(1 for p in pixels if is_field(p))
+        if field * 2 >= len(pixels):
+            return 0, rings
+        rest = [p for p in pixels if not is_field(p) and not is_ring(p)] or pixels
+        mean = [sum(p[c] for p in rest) / len(rest) for c in range(3)]
+        top = max(mean) or 1.0
+        tint = [v / top for v in mean]
+        best = min(PLAYER_TINTS, key=lambda k: sum((a - b) ** 2 for a, b in zip(tint, PLAYER_TINTS[k])))
+        return best, rings
+
+    def region(self, x, y):
+        left, top = self.ox + LEFTS[x - 1], self.oy + TOPS[y - 1]
+        return self.image.region(left, top, 35, 35)
+
+    def pieces(self, player):
+        return {c for c, v in self.cells.items() if v == player}
+
+    def text(self):
+        return "\n".join("".join("." if self.cells[(x, y)] == 0 else str(self.cells[(x, y)])
+                                 for x in range(1, 11)) for y in range(1, 11))
+
+    def is_start_position(self, players=(1, 2, 3, 4, 5)):
+        wanted = {START_CELLS[p]: p for p in players}
+        return all(self.cells[c] == wanted.get(c, 0) for c in self.cells)
+
+
+class Program:
+    """The program under test in its own X session."""
+
+    def __init__(self, session, argv, cwd):
+        self.s = session
+        self.proc = session.spawn(argv, "program.log", cwd=cwd)
+        self.window = None
+        self.origin = None
+        self.client = None
+
+    def wait_main_window(self, timeout=30):
+        def find():
+            if self.proc.poll() is not None:
+                raise Failure("the program ended at start with status %s" % self.proc.returncode)
+            for w in self.s.windows(MAIN_TITLE):
+                x, y, width, height = self.s.client_geometry(w)
+                if width >= 600 and height >= 500:
+                    return w, (x, y), (width, height)
+            return None
+        self.window, self.origin, self.client = wait_until("the main window", find, timeout)
+        return self.window
+
+    def other_windows(self):
+        return [w for w in self.s.visible_windows() if w != self.window]
+
+    def board(self):
+        return Board(self.s.screenshot(), self.origin)
+
+    def at(self, cx, cy):
+        return self.origin[0] + cx, self.origin[1] + cy
+
+    def click_cell(self, cell):
+        x, y = cell
+        self.s.click(*self.at(LEFTS[x - 1] + 17, TOPS[y - 1] + 17))
+
+    def park_pointer(self):
+        # Outside the board, so no cursor is drawn over a cell in a screenshot.
+        self.s.move_pointer(*self.at(self.client[0] - 5, self.client[1] - 5))
+
+    def wait_board(self, what, predicate, timeout):
+        last = [None]
+
+        def check():
+            last[0] = self.board()
+            return last[0] if predicate(last[0]) else None
+        try:
+            return wait_until(what, check, timeout, interval=0.1)
+        except Failure as failure:
+            if last[0] is not None:
+                raise Failure("%s; the board showed\n%s" % (failure, last[0].text())) from None
+            raise
+
+    def sample_cell(self, cell, samples=10):
+        """The distinct looks of one cell over about a second."""
+        looks = set()
+        for _ in range(samples):
+            looks.add(self.board().region(*cell))
+            time.sleep(0.08)
+        return looks
+
+    def find_ring(self, samples=12):
+        """The cell that carries the pulsing ring, seen over several frames."""
+        seen = {}
+        for _ in range(samples):
+            board = self.board()
+            for cell, n in board.rings.items():
+                seen[cell] = max(seen.get(cell, 0), n)
+            time.sleep(0.07)
+        cell = max(seen, key=seen.get)
+        return cell if seen[cell] >= 8 else None
+
+    def wait_question_box(self, timeout=10):
+        def find():
+            for w in self.other_windows():
+                if self.s.window_name(w) == "Ovilane":
+                    return w
+            return None
+        return wait_until("the exit question", find, timeout)
+
+    def press_escape(self):
+        self.s.activate(self.window)
+        self.s.key("Escape")
+
+    def wait_exit(self, timeout):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within %d s" % timeout) from None
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def check_panels(program, board):
+    """The player to move shows under "Играют" and every score in its colour."""
+    width = program.client[0]
+    image = board.image
+    ox, oy = program.origin
+    panel2_left = (width - 500) // 2 - 133 // 2 + 500
+    panel4_left = (width - 500) // 2 - 263 // 2 + 500
+    blue = 0
+    for y in range(30 + 55, 30 + 55 + 72):
+        for x in range(panel2_left + 6, panel2_left + 6 + 121):
+            r, g, b = image.pixel(ox + x, oy + y)
+            blue += b > 120 and r < 80 and g < 80
+    check(blue > 500, "the piece of player 1 does not show under the caption (%d blue pixels)" % blue)
+    top = 193 + 47 + 4
+    for player, colour in SCORE_COLOURS.items():
+        left = panel4_left + 6 + [7, 55, 103, 151, 199][player - 1]
+        ink = sum(1 for y in range(top, top + 32) for x in range(left, left + 45)
+                  if image.pixel(ox + x, oy + y) == colour)
+        check(ink > 20, "the score panel of player %d shows no text in its colour" % player)
+
+
+def play(args):
+    with XSession("endtoend") as s:
+        try:
+            s.start()
+            workdir = os.path.join(s.dir, "elsewhere")
+            os.makedirs(workdir)
+            program = Program(s, [os.path.abspath(args.program)], workdir)
+            program.wait_main_window()
+            program.park_pointer()
+
+            # The first activation starts a game: five start pieces, player 1 (a person) to move.
+            first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            check(not program.other_windows(), "a message box came up at start")
+            check_panels(program, first)
+            print("start position and panels: ok")
+
+            # The suggestion: the selection loop on player 1's piece and the ring on its target.
+            ring = program.find_ring()
+            check(ring is not None, "no target ring shows")
+            sx, sy = START_CELLS[1]
+            check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2), "the ring %s is no target of %s" % (ring, (sx, sy)))
+            frames = program.sample_cell((sx, sy))
+            still = program.sample_cell(START_CELLS[2], 3)
+            check(len(frames) >= 2, "the suggested piece shows no selection loop")
+            check(len(still) == 1, "a piece that is not selected changes")
+            print("suggested piece %s and ring %s: ok" % ((sx, sy), ring))
+
+            # Esc and Cancel while the person thinks: nothing changes.
+            before = program.board()
+            program.press_escape()
+            box = program.wait_question_box()
+            s.key("Escape")
+            s.wait_window_gone(box, 10)
+            time.sleep(0.3)
+            after = program.board()
+            check(program.proc.poll() is None, "Esc and Cancel ended the program")
+            check(after.cells == before.cells, "Esc and Cancel changed the board:\n%s" % after.text())
+            check(program.find_ring() == ring, "Esc and Cancel took the suggestion away")
+            print("Esc and Cancel: ok")
+
+            # A move by hand: press the piece, then the ringed cell.
+            program.click_cell((sx, sy))
+            time.sleep(0.2)
+            program.click_cell(ring)
+            program.park_pointer()
+            jump = max(abs(ring[0] - sx), abs(ring[1] - sy)) == 2
+            moved = program.wait_board("player 1's move to show",
+                                       lambda b: b.cells[ring] == 1 and b.cells[(sx, sy)] == (0 if jump else 1), 5)
+            print("player 1 %s to %s: ok" % ("jumped" if jump else "stepped", ring))
+
+            # The computers answer, each in turn, and the move comes back to player 1.
+            start_sets = {p: {START_CELLS[p]} for p in range(2, 6)}
+            answered = program.wait_board(
+                "the computer players to answer",
+                lambda b: all(b.pieces(p) != start_sets[p] for p in range(2, 6)), 30)
+            check(len(answered.pieces(1)) >= len(moved.pieces(1)) - 1, "player 1 lost more than was possible")
+            check(program.find_ring() is not None, "player 1 is not shown a suggestion again")
+            print("computers answered:\n" + answered.text())
+
+            # The settings dialog, from "Настройка".
+            program.s.click(*program.at(512 + 48, 332 + 18))
+            dialog = s.wait_window(DIALOG_TITLE, 10)
+            dx, dy, dw, dh = s.client_geometry(dialog)
+            check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
+
+            def kind_picture(column):
+                return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)
+
+            def painted():
+                # The dialog is drawn once its face shows and stays the same.
+                a = s.window_shot(dialog).rgb
+                time.sleep(0.1)
+                return a.count(0) < len(a) // 2 and a == s.window_shot(dialog).rgb
+            wait_until("the dialog to be drawn", painted, 10)
+            check(kind_picture(1) != kind_picture(2), "player 1 shows the same kind as player 2")
+            for _ in range(2):  # a person becomes nobody, then a computer
+                s.click(dx + 9 + 30, dy + 65 + 25)
+                time.sleep(0.3)
+                wait_until("the dialog to be drawn", painted, 10)
+            check(kind_picture(1) == kind_picture(2), "two clicks did not make player 1 a computer")
+            print("dialog: player 1 is a computer: ok")
+
+            # "Новая игра": a fresh game of five computers that plays by itself.
+            s.click(dx + 120 + 60, dy + 200 + 20)
+            s.wait_window_gone(dialog, 10)
+            program.park_pointer()
+            program.wait_board("the fresh start position", lambda b: b.is_start_position(), 5)
+            playing = program.wait_board(
+                "the fresh game to play by itself",
+                lambda b: all(b.pieces(p) != {START_CELLS[p]} for p in range(1, 6)), 30)
+            print("fresh game plays by itself:\n" + playing.text())
+
+            # Esc and Cancel while computers play: they go on moving during the question.
+            program.press_escape()
+            box = program.wait_question_box()
+            during = program.board()
+            program.wait_board("the computers to move while the question shows",
+                               lambda b: b.cells != during.cells, 15)
+            s.key("Escape")
+            s.wait_window_gone(box, 10)
+            check(program.proc.poll() is None, "Esc and Cancel ended the program")
+            later = program.board()
+            program.wait_board("the game to go on after Cancel", lambda b: b.cells != later.cells, 15)
+            print("Esc and Cancel during the computer game: ok")
+
+            # Esc and Yes end the program with status 0.
+            program.press_escape()
+            program.wait_question_box()
+            s.key("Return")
+            status = program.wait_exit(15)
+            check(status == 0, "the program ended with status %d" % status)
+            print("Esc and Yes: exit status 0: ok")
+        except Exception:
+            report_failure(s, args.artifacts)
+            raise
+    return 0
+
+
+def report_failure(s, artifacts):
+    traceback.print_exc()
+    print("--- program output ---\n" + s.log("program.log"))
+    if artifacts and s.display:
+        os.makedirs(artifacts, exist_ok=True)
+        try:
+            path = os.path.join(artifacts, "failure-%d.png" % os.getpid())
+            s.screenshot().save_png(path)
+            print("screenshot of the failure: " + path)
+            with open(os.path.join(artifacts, "failure-%d.log" % os.getpid()), "w") as f:
+                f.write(s.log("program.log"))
+        except Exception as error:  # a dead X server cannot be photographed
+            print("no screenshot: %s" % error)
+
+
+def install(args):
+    with XSession("install") as s:
+        try:
+            prefix = os.path.join(s.dir, "prefix")
+            proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
+                                  capture_output=True, text=True, timeout=240)
+            check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+            program_dir = os.path.join(prefix, "lib", "ovilane")
+            exe = os.path.join(program_dir, "ovilane")
+            check(os.access(exe, os.X_OK), "no executable in lib/ovilane")
+            for clip in ("allColors.avi", "allSelected.avi"):
+                check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
+            launcher = os.path.join(prefix, "bin", "ovilane")
+            check(os.path.islink(launcher), "bin/ovilane is no link")
+            check(os.path.realpath(launcher) == os.path.realpath(exe), "bin/ovilane does not lead to the program")
+            app_id = "org.ovilane.Ovilane"
+            desktop = os.path.join(prefix, "share", "applications", app_id + ".desktop")
+            metainfo = os.path.join(prefix, "share", "metainfo", app_id + ".metainfo.xml")
+            for size in (32, 48, 64, 128, 256):
+                icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", app_id + ".png")
+                check(os.path.isfile(icon), "no %dx%d icon" % (size, size))
+            for argv in (["desktop-file-validate", desktop], ["appstreamcli", "validate", "--no-net", metainfo]):
+                proc = subprocess.run(argv, capture_output=True, text=True, timeout=60)
+                check(proc.returncode == 0, "%s rejects the installed file:\n%s%s" % (argv[0], proc.stdout, proc.stderr))
+            print("installed layout: ok")
+
+            # Started by its launcher from a folder that holds no clips.
+            s.start()
+            elsewhere = os.path.join(s.dir, "elsewhere")
+            os.makedirs(elsewhere)
+            program = Program(s, [launcher], elsewhere)
+            program.wait_main_window()
+            program.park_pointer()
+            program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            # The selection loop plays from the clip beside the program.
+            frames = program.sample_cell(START_CELLS[1])
+            check(len(frames) >= 2, "the selection loop does not play")
+            check(not program.other_windows(), "a message box came up: %s"
+                  % [s.window_name(w) for w in program.other_windows()])
+            print("installed program came up from another folder: ok")
+            program.press_escape()
+            program.wait_question_box()
+            s.key("Return")
+            status = program.wait_exit(15)
+            check(status == 0, "the installed program ended with status %d" % status)
+        except Exception:
+            report_failure(s, args.artifacts)
+            raise
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("play")
+    p.add_argument("--program", required=True)
+    p.add_argument("--artifacts")
+    i = sub.add_parser("install")
+    i.add_argument("--build-dir", required=True)
+    i.add_argument("--artifacts")
+    args = parser.parse_args()
+    try:
+        return play(args) if args.command == "play" else install(args)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,275 @@
+"""A private X display with a window manager, real X input and screenshots.
+
+Used by the end-to-end and install tests and by the application metrics.
+Everything started here is stopped again by close(), also after a failure.
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+SCREEN_W, SCREEN_H = 1024, 768
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, predicate, timeout, interval=0.05):
+    """Polls predicate until it returns something true; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Failure("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB screenshot: pixel(x, y) -> (r, g, b)."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def region(self, x, y, w, h):
+        rows = []
+        for yy in range(y, y + h):
+            i = (yy * self.width + x) * 3
+            rows.append(bytes(self.rgb[i:i + w * 3]))
+        return b"".join(rows)
+
+    def save_png(self, path):
+        raw = b"".join(b"\0" + bytes(self.rgb[y * self.width * 3:(y + 1) * self.width * 3])
+                       for y in range(self.height))
+
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def parse_xwd(data):
+    """Decodes the TrueColor ZPixmap dump that xwd writes."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, _, fmt, _, width, height = fields[:6]
+    byte_order, bpp, bytes_per_line = fields[7], fields[11], fields[12]
+    red_mask, green_mask, blue_mask = fields[14], fields[15], fields[16]
+    ncolors = fields[19]
+    if fmt != 2 or bpp not in (24, 32):
+        raise Failure("unexpected screenshot format %d/%d bpp" % (fmt, bpp))
+    offset = header_size + ncolors * 12
+    pixels = data[offset:offset + bytes_per_line * height]
+    order = "<" if byte_order == 0 else ">"
+
+    def shift(mask):
+        s = 0
+        while mask and not (mask >> s) & 1:
+            s += 1
+        return s
+
+    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    rgb = bytearray(width * height * 3)
+    step = bpp // 8
+    if (order, rs, gs, bs) == ("<", 16, 8, 0):
+        # The usual case: bytes B, G, R (and X at 32 bits).
+        for y in range(height):
+            line = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
+            out = y * width * 3
+            rgb[out + 0:out + width * 3:3] = line[2::step]
+            rgb[out + 1:out + width * 3:3] = line[1::step]
+            rgb[out + 2:out + width * 3:3] = line[0::step]
+    else:
+        for y in range(height):
+            for x in range(width):
+                chunk = pixels[y * bytes_per_line + x * step:y * bytes_per_line + (x + 1) * step]
+                v = int.from_bytes(chunk, "little" if order == "<" else "big")
+                i = (y * width + x) * 3
+                rgb[i] = (v & red_mask) >> rs
+                rgb[i + 1] = (v & green_mask) >> gs
+                rgb[i + 2] = (v & blue_mask) >> bs
+    return Image(width, height, rgb)
+
+
+class XSession:
+    def __init__(self, name, keep_dir=None):
+        self.dir = tempfile.mkdtemp(prefix="ovilane-%s-" % name)
+        self.keep_dir = keep_dir
+        self.procs = []
+        self.display = None
+        self.xvfb = None
+        self.env = None
+
+    # --- set-up and tear-down ------------------------------------------
+    def start(self, with_wm=True):
+        for tool in ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop") + (("openbox",) if with_wm else ()):
+            if not shutil.which(tool):
+                raise Failure("%s is not installed (scripts/install-deps.sh installs it)" % tool)
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+             "-nolisten", "tcp", "-dpi", "96", "-noreset"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.dir, "xvfb.log"), "w"),
+            start_new_session=True)
+        self.procs.append(self.xvfb)
+        os.close(w)
+        number = b""
+        deadline = time.monotonic() + 20
+        os.set_blocking(r, False)
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                os.close(r)
+                raise Failure("Xvfb did not start")
+            try:
+                chunk = os.read(r, 32)
+                if not chunk:
+                    break
+                number += chunk
+            except BlockingIOError:
+                time.sleep(0.02)
+        os.close(r)
+        self.display = ":" + number.decode().strip()
+        home = os.path.join(self.dir, "home")
+        os.makedirs(home)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_RUNTIME_DIR": self.dir,
+            "DISPLAY": self.display,
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+        }
+        os.chmod(self.dir, 0o700)
+        wait_until("the X server", lambda: self.run(["xprop", "-root", "-len", "1", "_NET_ACTIVE_WINDOW"],
+                                                    check=False).returncode == 0, 10)
+        if with_wm:
+            self.spawn(["openbox", "--sm-disable"], "openbox.log")
+            wait_until("the window manager",
+                       lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                       check=False).stdout, 10)
+        return self
+
+    def spawn(self, argv, log_name, cwd=None, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        log = open(os.path.join(self.dir, log_name), "w")
+        proc = subprocess.Popen(argv, cwd=cwd or self.dir, env=env, stdout=log, stderr=subprocess.STDOUT,
+                                start_new_session=True)
+        self.procs.append(proc)
+        return proc
+
+    def log(self, log_name):
+        try:
+            with open(os.path.join(self.dir, log_name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    try:
+                        os.killpg(proc.pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+                    proc.wait(timeout=5)
+        self.procs = []
+        if self.keep_dir is None:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    # --- X tools ---------------------------------------------------------
+    def run(self, argv, check=True, timeout=15, binary=False):
+        try:
+            proc = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout, text=not binary)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not finish within %d s" % (" ".join(argv), timeout)) from None
+        if check and proc.returncode != 0:
+            err = proc.stderr if not binary else proc.stderr.decode(errors="replace")
+            raise Failure("%s failed: %s" % (" ".join(argv), err.strip()))
+        return proc
+
+    def windows(self, name_regex):
+        """Visible windows whose title matches, as decimal ids."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False).stdout
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, name_regex, timeout):
+        return wait_until("a window named %r" % name_regex, lambda: self.windows(name_regex), timeout)[0]
+
+    def wait_window_gone(self, window, timeout):
+        wait_until("window %d to close" % window, lambda: window not in self.visible_windows(), timeout)
+
+    def visible_windows(self):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).stdout
+        return [int(w) for w in out.split()]
+
+    def window_name(self, window):
+        return self.run(["xdotool", "getwindowname", str(window)], check=False).stdout.strip()
+
+    def active_window(self):
+        proc = self.run(["xdotool", "getactivewindow"], check=False)
+        return int(proc.stdout.strip()) if proc.returncode == 0 and proc.stdout.strip() else None
+
+    def client_geometry(self, window):
+        """Absolute position and size of the window's client area."""
+        out = self.run(["xwininfo", "-id", str(window)]).stdout
+        values = {}
+        for line in out.splitlines():
+            if ":" in line:
+                key, _, value = line.strip().partition(":")
+                values[key.strip()] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def screenshot(self):
+        return parse_xwd(self.run(["xwd", "-root", "-silent"], binary=True).stdout)
+
+    def window_shot(self, window):
+        """One window's own content. A root screenshot shows windows of
+        another depth than the screen's (as Qt's dialogs may have) black."""
+        return parse_xwd(self.run(["xwd", "-id", str(window), "-silent"], binary=True).stdout)
+
+    def click(self, x, y, button=1):
+        self.move_pointer(x, y)
+        self.run(["xdotool", "click", str(button)])
+
+    def move_pointer(self, x, y):
+        # (--sync would wait for ever when the pointer is there already.)
+        self.run(["xdotool", "mousemove", str(x), str(y)])
+        time.sleep(0.1)
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "60"] + list(keys))
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False, timeout=5)
