@@ -169,12 +169,7 @@ void TForm1::FormCreate()
     board.OpenSettings = [this] { Button1Click(); };
     board.LoadCursors();
 
-    // The whole available area of the screen, at its top left corner.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.topLeft());
-        resize(area.size());
-    }
+    FitToScreen();
 
     // The clips are found beside the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -182,6 +177,20 @@ void TForm1::FormCreate()
     board.CreateCellBitmap();
     board.CreateAnimators();
     board.OpenSelectionClip();
+}
+
+void TForm1::FitToScreen()
+{
+    // The whole available area of the screen, frame included, at its top
+    // left corner. The frame is known only once the window manager has
+    // framed the window; until then the client area takes the whole area.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(area.topLeft());
+    resize(area.size() - frame);
 }
 
 void TForm1::FormActivate()
@@ -195,6 +204,7 @@ void TForm1::changeEvent(QEvent* event)
     // Only the first activation of the run starts a game.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated) {
         activated = true;
+        FitToScreen();
         QTimer::singleShot(0, this, &TForm1::FormActivate);
     }
 }

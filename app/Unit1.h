@@ -66,6 +66,7 @@ protected:
 
 private:
     void FormCreate();
+    void FitToScreen();
     void CreateComponents();
     void FormKeyDown(int key);
     bool FormCloseQuery();
