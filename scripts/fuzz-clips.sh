@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the clip decoder's fuzz target with clang in its own build folder
 # and fuzzes it for a bounded time, starting from the damaged clips of the
-# tests and a real clip. A finding is kept under <build>/findings/ and
+# tests, the test clips in other encodings and a real clip. A finding is kept under <build>/findings/ and
 # makes this script fail.
 #
 #   scripts/fuzz-clips.sh [build folder] [seconds]
@@ -19,7 +19,7 @@ cmake --build "$build" -j 4 >"$build.build.log" 2>&1 || { cat "$build.build.log"
 corpus=$build/corpus
 findings=$build/findings
 mkdir -p "$corpus" "$findings"
-cp -n "$src"/tests/clip/broken/*.avi "$src/resources/allSelected.avi" "$corpus"/ 2>/dev/null || true
+cp -n "$src"/tests/clip/broken/*.avi "$src"/tests/clip/encodings/*.avi "$src/resources/allSelected.avi" "$corpus"/ 2>/dev/null || true
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 exec "$build/fuzz_clip" "$corpus" \

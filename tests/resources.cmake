@@ -3,6 +3,6 @@
 ovilane_add_test(test_resources SOURCES resources/test_resources.cpp LIBS ovilane_resources Qt6::Gui)
 target_compile_definitions(test_resources PRIVATE
   OVILANE_RESOURCES="${OVILANE_CLIP_DIR}"
-  OVILANE_BROKEN_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip/broken"
+  OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip"
   OVILANE_GENERATOR="$<TARGET_FILE:ovilane_generate>")
 add_dependencies(test_resources ovilane_generate)

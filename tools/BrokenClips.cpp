@@ -13,12 +13,12 @@
 
 namespace {
 
-QByteArray Clip(const std::vector<QImage>& frames, int fps = 8)
+QByteArray Clip(const std::vector<QImage>& frames, int fps = 8, ClipEncoding encoding = ClipEncoding::Rgb24)
 {
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath("clip.avi");
-    if (!WriteClip(path, frames, fps, error)) {
+    if (!WriteClip(path, frames, fps, error, encoding)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return {};
     }
@@ -63,6 +63,15 @@ bool Write(const QDir& dir, const char* name, const QByteArray& bytes)
 }
 
 } // namespace
+
+bool WriteOtherEncodings(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    bool ok = Write(dir, "rle8.avi", Clip(SevenFrames(), 8, ClipEncoding::Rle8));
+    ok &= Write(dir, "rgb555.avi", Clip(SevenFrames(), 8, ClipEncoding::Rgb555));
+    return ok;
+}
 
 bool WriteBrokenClips(const QString& folder)
 {

@@ -5,3 +5,7 @@
 #include <QString>
 
 bool WriteBrokenClips(const QString& folder);
+
+// The same seven frames in the other encodings the program reads: a
+// run-length coded one and a 16-bit uncompressed one.
+bool WriteOtherEncodings(const QString& folder);

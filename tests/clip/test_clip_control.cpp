@@ -95,6 +95,8 @@ private slots:
     void brokenFilesAreRefused_data();
     void brokenFilesAreRefused();
     void failedOpenLeavesControlClosed();
+    void otherEncodingsOpen_data();
+    void otherEncodingsOpen();
 };
 
 void TestClipControl::opensBothClips_data()
@@ -346,7 +348,7 @@ void TestClipControl::brokenFilesAreRefused_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QDir broken(QStringLiteral(OVILANE_BROKEN_CLIPS));
+    QDir broken(QStringLiteral(OVILANE_TEST_CLIPS "/broken"));
     const QStringList files = broken.entryList(QDir::Files, QDir::Name);
     QVERIFY(files.size() >= 10);
     // What the file names promise the refusal says.
@@ -397,6 +399,40 @@ void TestClipControl::failedOpenLeavesControlClosed()
     QVERIFY(clip.grab().size().isValid());  // paints without a clip
     QVERIFY(clip.Open("allSelected.avi"));
     QCOMPARE(clip.FrameCount(), 35);
+}
+
+void TestClipControl::otherEncodingsOpen_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("tolerance");
+    // The first loop of the selection clip, run-length coded against a
+    // palette, and in 16 bits a pixel (widened again by repeating the top
+    // bits, so within 7 of the 24-bit frames).
+    QTest::newRow("rle8") << "rle8.avi" << 24;
+    QTest::newRow("rgb555") << "rgb555.avi" << 7;
+}
+
+void TestClipControl::otherEncodingsOpen()
+{
+    QFETCH(QString, file);
+    QFETCH(int, tolerance);
+    ClipControl reference, clip;
+    QVERIFY(reference.Open("allSelected.avi"));
+    QVERIFY2(clip.Open(QStringLiteral(OVILANE_TEST_CLIPS "/encodings/") + file), qPrintable(clip.ErrorString()));
+    QCOMPARE(clip.FrameCount(), 7);
+    QCOMPARE(clip.FrameRate(), 8.0);
+    for (int f = 1; f <= 7; ++f) {
+        const QImage a = clip.Frame(f), b = reference.Frame(f);
+        QCOMPARE(a.size(), b.size());
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+            }
+        QVERIFY2(worst <= tolerance, qPrintable(QString("frame %1 differs by %2").arg(f).arg(worst)));
+    }
 }
 
 QTEST_MAIN(TestClipControl)

@@ -388,6 +388,9 @@ void TestResources::regeneratingGivesTheCommittedFiles()
     gen.start(QStringLiteral(OVILANE_GENERATOR), {"--broken-clips", out.filePath("broken")});
     QVERIFY(gen.waitForFinished(120000));
     QCOMPARE(gen.exitCode(), 0);
+    gen.start(QStringLiteral(OVILANE_GENERATOR), {"--other-encodings", out.filePath("encodings")});
+    QVERIFY(gen.waitForFinished(120000));
+    QCOMPARE(gen.exitCode(), 0);
 
     int compared = 0;
     auto compareTree = [&](const QString& made, const QString& committed, const QStringList& skip) {
@@ -414,7 +417,8 @@ void TestResources::regeneratingGivesTheCommittedFiles()
     };
     compareTree(out.filePath("resources"), QStringLiteral(OVILANE_RESOURCES),
                 {"CMakeLists.txt", "org.ovilane.Ovilane.desktop", "org.ovilane.Ovilane.metainfo.xml"});
-    compareTree(out.filePath("broken"), QStringLiteral(OVILANE_BROKEN_CLIPS), {});
+    compareTree(out.filePath("broken"), QStringLiteral(OVILANE_TEST_CLIPS "/broken"), {});
+    compareTree(out.filePath("encodings"), QStringLiteral(OVILANE_TEST_CLIPS "/encodings"), {});
     QVERIFY(compared >= 35);
 }
 
