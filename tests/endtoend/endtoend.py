@@ -20,6 +20,7 @@ import tempfile
 import time
 import traceback
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
@@ -47,6 +48,24 @@ def is_ring(p):
     return r >= 235 and g >= 235 and b <= 40
 
 
+def read_cell(image, ox, oy, x, y):
+    """The value a cell shows (0 empty, 1..5 a player's piece) and how many
+    pixels of the target ring lie on it."""
+    left, top = ox + LEFTS[x - 1], oy + TOPS[y - 1]
+    whole = [image.pixel(left + i, top + j) for j in range(35) for i in range(35)]
+    inner = [whole[j * 35 + i] for j in range(6, 29) for i in range(6, 29)]
+    rings = sum(1 for p in whole if is_ring(p))
+    field = sum(1 for p in inner if is_field(p))
+    if field * 2 >= len(inner):
+        return 0, rings
+    rest = [p for p in inner if not is_field(p) and not is_ring(p)] or inner
+    mean = [sum(p[c] for p in rest) / len(rest) for c in range(3)]
+    top_value = max(mean) or 1.0
+    tint = [v / top_value for v in mean]
+    best = min(PLAYER_TINTS, key=lambda k: sum((a - b) ** 2 for a, b in zip(tint, PLAYER_TINTS[k])))
+    return best, rings
+
+
 class Board:
     """What the board shows in one screenshot."""
 
@@ -56,25 +75,7 @@ class Board:
         self.rings = {}
         for y in range(1, 11):
             for x in range(1, 11):
-                self.cells[(x, y)], self.rings[(x, y)] = self._read(x, y)
-
-    def cell_pixels(self, x, y, inset=0):
-        left, top = self.ox + LEFTS[x - 1], self.oy + TOPS[y - 1]
-        return [self.image.pixel(left + i, top + j)
-                for j in range(inset, 35 - inset) for i in range(inset, 35 - inset)]
-
-    def _read(self, x, y):
-        pixels = self.cell_pixels(x, y, 6)
-        rings = sum(1 for p in self.cell_pixels(x, y) if is_ring(p))
-        field = sum(1 for p in pixels if is_field(p))
-        if field * 2 >= len(pixels):
-            return 0, rings
-        rest = [p for p in pixels if not is_field(p) and not is_ring(p)] or pixels
-        mean = [sum(p[c] for p in rest) / len(rest) for c in range(3)]
-        top = max(mean) or 1.0
-        tint = [v / top for v in mean]
-        best = min(PLAYER_TINTS, key=lambda k: sum((a - b) ** 2 for a, b in zip(tint, PLAYER_TINTS[k])))
-        return best, rings
+                self.cells[(x, y)], self.rings[(x, y)] = read_cell(image, self.ox, self.oy, x, y)
 
     def region(self, x, y):
         left, top = self.ox + LEFTS[x - 1], self.oy + TOPS[y - 1]
