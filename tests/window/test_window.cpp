@@ -1,0 +1,300 @@
+// The main window: its properties and layout, the panels placed on resize,
+// the first game started by the first activation only, the exit question on
+// Esc and on closing, and a fresh game from the settings dialog that nothing
+// of the old move reaches.
+
+#include "BoardFixture.h"
+
+#include "ClipControl.h"
+#include "PaintBox.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+// Answers the next message box that opens, and remembers its text.
+struct Answer {
+    QString text;
+    int boxes = 0;
+    QTimer timer;
+    explicit Answer(QMessageBox::StandardButton button)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                ++boxes;
+                box->button(button)->click();
+            }
+        });
+        timer.start();
+    }
+};
+
+// Runs action on the settings dialog once it shows.
+void WhenDialogShows(std::function<void(TForm2*)> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            action(dialog);
+        }
+    });
+    poll->start();
+}
+
+// Player 1 (human) can jump from (1, 1) to (3, 2) and capture two pieces.
+const BoardRows Capture{
+    "1.........",
+    ".2........",
+    "...3......",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "...4.....5",
+};
+
+std::string StartPosition()
+{
+    BoardArray board{};
+    for (int p = 1; p <= PlayerCount; ++p)
+        board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
+    return BoardText(board);
+}
+}  // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void properties();
+    void layout_data();
+    void layout();
+    void formResize_data();
+    void formResize();
+    void firstGameAtTheFirstActivationOnly();
+    void exitQuestionOnEveryWayOfClosing();
+    void freshGameDiscardsTheOldMovesConversions();
+};
+
+void TestWindow::initTestCase()
+{
+    // The window makes the program's folder current; the clips are there.
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/allColors.avi"));
+}
+
+void TestWindow::properties()
+{
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Ovilane"));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 108, 0));
+    QCOMPARE(form.font().family(), QStringLiteral("Arial cyr"));
+    QCOMPARE(form.font().pixelSize(), 13);
+    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    // Placed at the top left and sized to the screen's available area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form.pos(), area.topLeft());
+    QCOMPARE(form.size(), area.size());
+    // The defaults of a first game.
+    QCOMPARE(form.game.Players, DefaultPlayerSettings);
+    QCOMPARE(form.game.ActiveCount, 5);
+    QVERIFY(form.game.RemoveLosers);
+    // The eight animators, parked off the board with their clip open.
+    for (int i = 1; i <= 8; ++i) {
+        QVERIFY(form.board.Animators()[i]->IsOpen());
+        QVERIFY(form.board.Animators()[i]->x() < 0);
+    }
+    QVERIFY(form.SelAVI->IsOpen());
+    QCOMPARE(form.PB->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 500, 500) << "";
+    QTest::newRow("PB") << "PB" << QRect(0, 0, 500, 500) << "";
+    QTest::newRow("Label4") << "Label4" << QRect(512, 372, -1, -1) << "";
+    QTest::newRow("Label5") << "Label5" << QRect(512, 388, -1, -1) << "";
+    QTest::newRow("Panel1") << "Panel1" << QRect(6, 6, 121, 49) << "";
+    QTest::newRow("Image2") << "Image2" << QRect(6, 55, 121, 72) << "";
+    QTest::newRow("SelAVI") << "SelAVI" << QRect(504, 36, 35, 35) << "";
+    QTest::newRow("Button1") << "Button1" << QRect(512, 332, 97, 37) << "Настройка";
+    QTest::newRow("Panel5") << "Panel5" << QRect(6, 6, 251, 41) << "";
+    QTest::newRow("Panel3") << "Panel3" << QRect(6, 47, 251, 40) << "";
+    QTest::newRow("Panel6") << "Panel6" << QRect(7, 4, 45, 32) << "--";
+    QTest::newRow("Panel8") << "Panel8" << QRect(103, 4, 45, 32) << "--";
+    QTest::newRow("Panel10") << "Panel10" << QRect(199, 4, 45, 32) << "--";
+    QTest::newRow("Button2") << "Button2" << QRect(612, 332, 93, 37) << "Подсказка";
+}
+
+void TestWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TForm1 form;
+    const std::map<QString, QWidget*> widgets{
+        {"Image1", form.Image1}, {"PB", form.PB}, {"Label4", form.Label4}, {"Label5", form.Label5},
+        {"Panel1", form.Panel1}, {"Image2", form.Image2}, {"SelAVI", form.SelAVI}, {"Button1", form.Button1},
+        {"Panel5", form.Panel5}, {"Panel3", form.Panel3}, {"Panel6", form.ScorePanels[1]},
+        {"Panel8", form.ScorePanels[3]}, {"Panel10", form.ScorePanels[5]}, {"Button2", form.Button2},
+    };
+    QWidget* widget = widgets.at(name);
+    if (geometry.width() < 0)
+        QCOMPARE(widget->pos(), geometry.topLeft());
+    else
+        QCOMPARE(widget->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QCOMPARE(button->text(), text);
+    QCOMPARE(form.Panel2->size(), QSize(133, 133));
+    QCOMPARE(form.Panel4->size(), QSize(263, 93));
+}
+
+void TestWindow::formResize_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("panel2Left");
+    QTest::addColumn<int>("panel4Left");
+    QTest::newRow("1017") << 1017 << 692 << 627;
+    QTest::newRow("499 divides to 0") << 499 << 434 << 369;
+    QTest::newRow("498 divides to -1") << 498 << 433 << 368;
+}
+
+void TestWindow::formResize()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(int, panel2Left);
+    QFETCH(int, panel4Left);
+    TForm1 form;
+    form.show();
+    // Once active, the window has been fitted to the screen; then resize it.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.resize(clientWidth, 600);
+    QTRY_COMPARE(form.width(), clientWidth);
+    QCOMPARE(form.Panel2->pos(), QPoint(panel2Left, 30));
+    QCOMPARE(form.Panel4->pos(), QPoint(panel4Left, 193));
+    // Nothing else moves.
+    QCOMPARE(form.Button1->pos(), QPoint(512, 332));
+    QCOMPARE(form.Label4->pos(), QPoint(512, 372));
+}
+
+void TestWindow::firstGameAtTheFirstActivationOnly()
+{
+    TForm1 form;
+    TForm2 dialog(form.game, form.CellImages(), &form);
+    form.SetSettingsDialog(&dialog);
+    QCOMPARE(form.game.GameNumber, 0u);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(form.game.GameNumber, 1u);
+    QCOMPARE(BoardText(form.game.Board), StartPosition());
+    QCOMPARE(form.game.CurrentPlayer, 1);
+    QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
+    QVERIFY(form.board.HasSelection);  // the human's suggestion is shown
+
+    // Another window and back: no second game.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Nor does coming back from the settings dialog with "Продолжить".
+    WhenDialogShows([](TForm2* d) { d->AVCoolBtn2Click(); });
+    form.Button1Click();
+    QTest::qWait(100);
+    QCOMPARE(form.game.GameNumber, 1u);
+}
+
+void TestWindow::exitQuestionOnEveryWayOfClosing()
+{
+    TForm1 form;
+    TForm2 dialog(form.game, form.CellImages(), &form);
+    form.SetSettingsDialog(&dialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(form.game.GameNumber, 1u);
+    const std::string board = BoardText(form.game.Board);
+    {
+        Answer cancel(QMessageBox::Cancel);
+        // Esc reaches the window whichever control has the focus.
+        QCOMPARE(QApplication::focusWidget(), form.Button1);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(cancel.boxes, 1);
+        QCOMPARE(cancel.text, QStringLiteral("Желаете выйти из программы?"));
+        QVERIFY(form.isVisible());
+        // The close box asks too.
+        form.close();
+        QCOMPARE(cancel.boxes, 2);
+        QVERIFY(form.isVisible());
+    }
+    QCOMPARE(BoardText(form.game.Board), board);
+    QCOMPARE(form.game.CurrentPlayer, 1);
+    // Other keys do nothing here.
+    QTest::keyClick(form.windowHandle(), Qt::Key_A);
+    QVERIFY(form.isVisible());
+
+    Answer yes(QMessageBox::Yes);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(yes.boxes, 1);
+}
+
+void TestWindow::freshGameDiscardsTheOldMovesConversions()
+{
+    TForm1 form;
+    TForm2 dialog(form.game, form.CellImages(), &form);
+    form.SetSettingsDialog(&dialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(form.game.GameNumber, 1u);
+
+    // A move that captures two pieces, made on a crafted board.
+    LoadBoard(form.game, Capture);
+    form.game.CurrentPlayer = 0;
+    form.board.RepaintBoard();
+    form.game.NextTurn();
+    QCOMPARE(form.game.CurrentPlayer, 1);
+    const QPoint piece = CellRect(1, 1).ToQRect().center();
+    const QPoint target = CellRect(3, 2).ToQRect().center();
+    QTest::mouseClick(form.PB, Qt::LeftButton, {}, piece);
+    QTest::mouseClick(form.PB, Qt::LeftButton, {}, target);
+    QCOMPARE(form.board.RunningConversions, 2);
+    QVERIFY(form.board.Timer1.isActive());
+
+    // "Настройка" during the conversions, then "Новая игра".
+    WhenDialogShows([](TForm2* d) { d->AVCoolBtn1Click(); });
+    form.Button1Click();
+    QCOMPARE(form.game.GameNumber, 2u);
+    QCOMPARE(form.board.RunningConversions, 0);
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(!form.board.Animators()[i]->IsPlaying());
+    // Long after the old clips would have ended, the fresh board is untouched
+    // and still waits for its human player.
+    QTest::qWait(1500);
+    QCOMPARE(BoardText(form.game.Board), StartPosition());
+    QCOMPARE(form.game.CurrentPlayer, 1);
+    QVERIFY(!form.board.Timer1.isActive());
+    QVERIFY(form.board.HasSelection);
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
