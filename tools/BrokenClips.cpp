@@ -70,6 +70,9 @@ bool WriteOtherEncodings(const QString& folder)
     const QDir dir(folder);
     bool ok = Write(dir, "rle8.avi", Clip(SevenFrames(), 8, ClipEncoding::Rle8));
     ok &= Write(dir, "rgb555.avi", Clip(SevenFrames(), 8, ClipEncoding::Rgb555));
+    std::vector<QImage> repeated = SevenFrames();
+    repeated[1] = repeated[5] = QImage();
+    ok &= Write(dir, "repeated-frames.avi", Clip(repeated));
     return ok;
 }
 

@@ -7,5 +7,6 @@
 bool WriteBrokenClips(const QString& folder);
 
 // The same seven frames in the other encodings the program reads: a
-// run-length coded one and a 16-bit uncompressed one.
+// run-length coded one and a 16-bit uncompressed one; and a clip whose
+// second and sixth frames are empty chunks that repeat the frame before.
 bool WriteOtherEncodings(const QString& folder);

@@ -186,12 +186,15 @@ bool WriteClip(const QString& fileName, const std::vector<QImage>& frames, int f
     if (!pkt)
         return fail(QStringLiteral("out of memory"));
     for (size_t i = 0; i < frames.size(); ++i) {
-        const QByteArray data = Encode(frames[i].convertToFormat(QImage::Format_RGB32), encoding, palette);
-        if (av_new_packet(pkt, int(data.size())) < 0) {
+        const QByteArray data = frames[i].isNull()
+            ? QByteArray()
+            : Encode(frames[i].convertToFormat(QImage::Format_RGB32), encoding, palette);
+        if (av_new_packet(pkt, int(data.size())) < 0) {  // an empty one may repeat a frame
             av_packet_free(&pkt);
             return fail(QStringLiteral("out of memory"));
         }
-        std::memcpy(pkt->data, data.constData(), size_t(data.size()));
+        if (!data.isEmpty())
+            std::memcpy(pkt->data, data.constData(), size_t(data.size()));
         pkt->stream_index = st->index;
         pkt->pts = pkt->dts = av_rescale_q(int64_t(i), AVRational{1, framesPerSecond}, st->time_base);
         pkt->duration = av_rescale_q(1, AVRational{1, framesPerSecond}, st->time_base);

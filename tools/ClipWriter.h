@@ -13,5 +13,6 @@ enum class ClipEncoding {
     Rle8,     // run-length coded against a palette of up to 256 colours
 };
 
+// A null image writes an empty chunk: the frame before it shows again.
 bool WriteClip(const QString& fileName, const std::vector<QImage>& frames, int framesPerSecond,
                QString& error, ClipEncoding encoding = ClipEncoding::Rgb24);

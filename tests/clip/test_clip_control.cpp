@@ -410,6 +410,7 @@ void TestClipControl::otherEncodingsOpen_data()
     // bits, so within 7 of the 24-bit frames).
     QTest::newRow("rle8") << "rle8.avi" << 24;
     QTest::newRow("rgb555") << "rgb555.avi" << 7;
+    QTest::newRow("repeated frames") << "repeated-frames.avi" << 0;
 }
 
 void TestClipControl::otherEncodingsOpen()
@@ -422,7 +423,8 @@ void TestClipControl::otherEncodingsOpen()
     QCOMPARE(clip.FrameCount(), 7);
     QCOMPARE(clip.FrameRate(), 8.0);
     for (int f = 1; f <= 7; ++f) {
-        const QImage a = clip.Frame(f), b = reference.Frame(f);
+        const int shown = file.startsWith("repeated") && (f == 2 || f == 6) ? f - 1 : f;
+        const QImage a = clip.Frame(f), b = reference.Frame(shown);
         QCOMPARE(a.size(), b.size());
         int worst = 0;
         for (int y = 0; y < a.height(); ++y)

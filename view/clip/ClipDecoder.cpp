@@ -110,6 +110,7 @@ private:
     std::unique_ptr<AVCodecContext, CodecDeleter> codec;
     std::unique_ptr<SwsContext, ScaleDeleter> scale;
     std::unique_ptr<AVFrame, FrameDeleter> frame;
+    int64_t firstPts = AV_NOPTS_VALUE;
 };
 
 bool Decoder::Run(const QByteArray& bytes)
@@ -211,6 +212,7 @@ bool Decoder::Run(const QByteArray& bytes)
             av_packet_unref(packet.get());
             continue;
         }
+
         rc = avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
         if (rc < 0 && avio_feof(format->pb))
@@ -257,10 +259,24 @@ bool Decoder::Take(AVFrame* f)
         return Fail(QStringLiteral("frame %1 has size %2x%3, expected %4x%5")
                         .arg(clip.frames.size() + 1).arg(f->width).arg(f->height)
                         .arg(limits.width).arg(limits.height));
-    if (int64_t(clip.frames.size()) >= limits.maxFrames)
-        return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
     if (f->format < 0)
         return Fail(QStringLiteral("frame %1 has no pixel format").arg(clip.frames.size() + 1));
+
+    // An empty chunk in an AVI repeats the frame before it; the demuxer
+    // drops it, and the next frame's time shows the gap.
+    const int64_t pts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
+    if (clip.frames.empty()) {
+        firstPts = pts;
+    } else if (pts != AV_NOPTS_VALUE && firstPts != AV_NOPTS_VALUE && pts > firstPts) {
+        const uint64_t index = uint64_t(pts) - uint64_t(firstPts);  // pts > firstPts: no overflow
+        while (uint64_t(clip.frames.size()) < index) {
+            if (int64_t(clip.frames.size()) >= limits.maxFrames)
+                return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
+            clip.frames.push_back(clip.frames.back());
+        }
+    }
+    if (int64_t(clip.frames.size()) >= limits.maxFrames)
+        return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
 
     scale.reset(sws_getCachedContext(scale.release(), f->width, f->height,
                                      static_cast<AVPixelFormat>(f->format), f->width, f->height,
