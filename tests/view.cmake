@@ -1,2 +1,4 @@
 ovilane_add_test(test_board_drawing SOURCES view/test_board_drawing.cpp view/BoardHost.h LIBS ovilane_view)
 ovilane_add_test(test_board_play SOURCES view/test_board_play.cpp view/BoardHost.h LIBS ovilane_view)
+ovilane_add_test(test_board_hidpi SOURCES view/test_board_hidpi.cpp view/BoardHost.h LIBS ovilane_view
+  ENV "QT_SCALE_FACTOR=2")
