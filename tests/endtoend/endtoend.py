@@ -145,6 +145,11 @@ class Program:
                 raise Failure("%s; the board showed\n%s" % (failure, last[0].text())) from None
             raise
 
+    def cells_show(self, wanted):
+        """Whether each cell shows the value wanted of it."""
+        image = self.s.screenshot()
+        return all(read_cell(image, self.origin[0], self.origin[1], *c)[0] == v for c, v in wanted.items())
+
     def sample_cell(self, cell, samples=10):
         """The distinct looks of one cell over about a second."""
         looks = set()
@@ -292,10 +297,15 @@ def play(args):
             print("dialog: player 1 is a computer: ok")
 
             # "Новая игра": a fresh game of five computers that plays by itself.
+            # The fresh board holds only the start pieces, until player 1 moves
+            # half a second later: watch just the cells that tell, to be quick.
+            old = program.board()
+            telling = {START_CELLS[p]: p for p in START_CELLS}
+            telling.update({c: 0 for c, v in old.cells.items() if v and c not in telling})
             s.click(dx + 120 + 60, dy + 200 + 20)
-            s.wait_window_gone(dialog, 10)
             program.park_pointer()
-            program.wait_board("the fresh start position", lambda b: b.is_start_position(), 5)
+            wait_until("the fresh start position", lambda: program.cells_show(telling), 5, interval=0.01)
+            s.wait_window_gone(dialog, 10)
             playing = program.wait_board(
                 "the fresh game to play by itself",
                 lambda b: all(b.pieces(p) != {START_CELLS[p]} for p in range(1, 6)), 30)
