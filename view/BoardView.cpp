@@ -230,10 +230,11 @@ void BoardView::CaptureAround(CellPoint t)
         if (animator) {
             animator->setGeometry(r.Left, r.Top, CellSize, CellSize);
             animator->Tag = i;
-            if (animator->Play(first, first + 6, 1)) {
-                ++RunningConversions;
+            // Counted before the play starts, so that no end of play can come first.
+            ++RunningConversions;
+            if (animator->Play(first, first + 6, 1))
                 continue;
-            }
+            --RunningConversions;
             animator->Tag = 0;
             Park(animator);
         }
