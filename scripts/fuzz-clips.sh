@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the clip decoder's fuzz target with clang in its own build folder
 # and fuzzes it for a bounded time, starting from the damaged clips of the
-# tests, the test clips in other encodings and a real clip. A finding is kept under <build>/findings/ and
-# makes this script fail.
+# tests, the test clips in other encodings and a real clip. A finding is
+# kept under <build>/findings/ and makes this script fail.
 #
 #   scripts/fuzz-clips.sh [build folder] [seconds]
 set -euo pipefail
