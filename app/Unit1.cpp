@@ -149,6 +149,9 @@ void TForm1::CreateComponents()
     Button2->setGeometry(612, 332, 93, 37);
 
     // Only the two buttons take the focus; the settings button has it first.
+    // Enter presses the focused one, as Space does.
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true);
     Button1->setFocus();
 }
 

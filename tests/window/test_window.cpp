@@ -217,9 +217,16 @@ void TestWindow::firstGameAtTheFirstActivationOnly()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    // Nor does coming back from the settings dialog with "Продолжить".
-    WhenDialogShows([](TForm2* d) { d->AVCoolBtn2Click(); });
-    form.Button1Click();
+    // Nor does coming back from the settings dialog with "Продолжить",
+    // opened by Enter on the focused settings button.
+    bool shown = false;
+    WhenDialogShows([&](TForm2* d) {
+        shown = true;
+        d->AVCoolBtn2Click();
+    });
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(shown);
     QTest::qWait(100);
     QCOMPARE(form.game.GameNumber, 1u);
 }
