@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -78,6 +79,7 @@ class TestDialog : public QObject {
 
     std::unique_ptr<RecordingView> view;
     std::unique_ptr<Game> game;
+    std::unique_ptr<QWidget> owner;  // stands for the main window, off the screen's centre
     std::unique_ptr<TForm2> dialog;
 
     template <class T>
@@ -132,11 +134,15 @@ private slots:
         game = std::make_unique<Game>(*view);
         game->SetDefaults();
         game->CopySettingsToPlayers();
-        dialog = std::make_unique<TForm2>(*game, MakeCellImages());
+        owner = std::make_unique<QWidget>();
+        owner->setGeometry(0, 0, 300, 200);
+        owner->show();
+        dialog = std::make_unique<TForm2>(*game, MakeCellImages(), owner.get());
     }
     void cleanup()
     {
         dialog.reset();
+        owner.reset();
         game.reset();
         view.reset();
     }
@@ -188,6 +194,9 @@ private slots:
         ShowDialog();
         QVERIFY(game->DialogOpen);
         QVERIFY(!game->RestartRequested);
+        // Centred on the screen, not on whatever window opened it.
+        const QPoint offCentre = dialog->geometry().center() - dialog->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         const int expectedIndex[6] = {0, 1, 2, 0, 0, 2};
         const int expectedKind[6] = {0, 1, 2, 0, 1, 0};
         for (int i = 1; i <= 5; ++i) {
