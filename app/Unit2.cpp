@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItemModel>
 
@@ -86,6 +87,25 @@ protected:
 private:
     std::function<void(QObject*)> onClick;
     bool pressed = false;
+};
+
+// Lists 77 pixels wide must show "Агрессивное" whole: a narrower arrow
+// leaves the room to the text.
+class CompactComboStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        if (control == CC_ComboBox && (sub == SC_ComboBoxArrow || sub == SC_ComboBoxEditField)) {
+            constexpr int arrow = 10;
+            const QRect r = option->rect;
+            const QRect rect = sub == SC_ComboBoxArrow
+                                   ? QRect(r.right() - arrow, r.top() + 1, arrow, r.height() - 2)
+                                   : QRect(r.left() + 1, r.top() + 2, r.width() - arrow - 1, r.height() - 4);
+            return visualRect(option->direction, r, rect);
+        }
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
 };
 
 // The colour of the bottom-left pixel is the picture's background: clear it.
@@ -170,10 +190,13 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
 
     QFont listFont(QStringLiteral("Arial Cyr"));
     listFont.setPixelSize(11);
+    auto* listStyle = new CompactComboStyle;
+    listStyle->setParent(this);
     for (int i = 1; i <= PlayerCount; ++i) {
         auto* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("ComboBox%1").arg(i));
         box->setGeometry((i - 1) * ColumnWidth, 140, 77, 22);
+        box->setStyle(listStyle);
         box->setFont(listFont);
         box->setEditable(false);
         box->addItems({QStringLiteral("Осторожное"), QStringLiteral("Нормальное"), QStringLiteral("Агрессивное")});
