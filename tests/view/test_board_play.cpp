@@ -96,6 +96,13 @@ class TestBoardPlay : public QObject {
 private slots:
     void humanMoveWithTheMouse_data();
     void humanMoveWithTheMouse();
+    void selectionLoopFollowsThePlayer_data();
+    void selectionLoopFollowsThePlayer();
+    void conversionClipsByColours_data();
+    void conversionClipsByColours();
+    void eightNeighboursUseAllEightAnimators();
+    void scorePanels_data();
+    void scorePanels();
     void computerMoveHalfASecondAfterTheHandOver();
     void computerMoveHeldWhileTheDialogIsOpen();
     void pressesThatChangeNothing_data();
@@ -163,6 +170,117 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QVERIFY(first->x() < 0 && second->x() < 0);  // parked off the board
     QVERIFY(host.view.WaitTimer.isActive());
     QCOMPARE(host.panels[1]->text(), QStringLiteral("03"));
+}
+
+void TestBoardPlay::selectionLoopFollowsThePlayer_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("first");
+    QTest::newRow("blue") << 1 << 1;
+    QTest::newRow("red") << 2 << 8;
+    QTest::newRow("violet") << 3 << 29;
+    QTest::newRow("green") << 4 << 22;
+    QTest::newRow("yellow") << 5 << 15;
+}
+
+void TestBoardPlay::selectionLoopFollowsThePlayer()
+{
+    QFETCH(int, player);
+    QFETCH(int, first);
+    BoardHost host;
+    // The player and one opponent, both with pieces: nobody leaves the game.
+    const int opponent = player == 2 ? 1 : 2;
+    std::string kinds = "-----";
+    kinds[player - 1] = 'h';
+    kinds[opponent - 1] = 'c';
+    host.Setup(Capture, kinds.c_str(), player - 1);
+    host.game.Board[5][6] = static_cast<uint8_t>(player);
+    host.Start();
+    QCOMPARE(host.game.CurrentPlayer, player);
+    QCOMPARE(host.selAVI->StartFrame(), first);
+    QCOMPARE(host.selAVI->StopFrame(), first + 6);
+    QVERIFY(host.selAVI->IsPlaying());
+    QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
+    // The player to move shows beside the board.
+    QCOMPARE(host.image2->pixmap().toImage(), host.view.CellImages()[player].toImage());
+}
+
+void TestBoardPlay::conversionClipsByColours_data()
+{
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<int>("victim");
+    QTest::addColumn<int>("first");
+    QTest::newRow("red takes blue") << 2 << 1 << 7;
+    QTest::newRow("blue takes red") << 1 << 2 << 1;
+    QTest::newRow("yellow takes violet") << 5 << 3 << 111;
+    QTest::newRow("green takes yellow") << 4 << 5 << 92;
+}
+
+void TestBoardPlay::conversionClipsByColours()
+{
+    QFETCH(int, attacker);
+    QFETCH(int, victim);
+    QFETCH(int, first);
+    BoardHost host;
+    host.Setup(Capture, "ccccc");
+    LoadBoard(host.game, {"..........", "..........", "..........", "..........", "..........",
+                          "..........", "..........", "..........", "..........", ".........."});
+    host.game.Board[5][5] = static_cast<uint8_t>(attacker);
+    host.game.Board[6][6] = static_cast<uint8_t>(victim);
+    host.game.CurrentPlayer = attacker;
+    host.view.CaptureAround({5, 5});
+    ClipControl* animator = host.view.Animators()[1];
+    QCOMPARE(animator->StartFrame(), first);
+    QCOMPARE(animator->StopFrame(), first + 6);
+    QCOMPARE(animator->geometry(), CellRect(6, 6).ToQRect());
+    QCOMPARE(host.game.Board[6][6], victim);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[6][6], attacker, 3000);
+    host.view.Timer1.stop();
+}
+
+void TestBoardPlay::eightNeighboursUseAllEightAnimators()
+{
+    BoardHost host;
+    host.Setup(Capture, "ccccc");
+    LoadBoard(host.game, {"..........", "..........", "..........", "..234.....", "..5.3.....",
+                          "..432.....", "..........", "..........", "..........", ".........."});
+    host.game.Board[4][5] = 1;  // the landing piece
+    host.game.CurrentPlayer = 1;
+    host.view.CaptureAround({4, 5});
+    QCOMPARE(host.view.RunningConversions, 8);
+    const std::vector<CellPoint> order{{3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}};
+    for (int i = 1; i <= 8; ++i) {
+        ClipControl* animator = host.view.Animators()[i];
+        QCOMPARE(animator->geometry(), CellRect(order[i - 1]).ToQRect());
+        QCOMPARE(animator->Tag, i);
+        QVERIFY(animator->IsPlaying());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, 3000);
+    for (const CellPoint& p : order)
+        QCOMPARE(host.game.Board[p.x][p.y], 1);
+    host.view.Timer1.stop();
+}
+
+void TestBoardPlay::scorePanels_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "01";
+    QTest::newRow("two digits") << 37 << "37";
+    QTest::newRow("three digits") << 100 << "100";
+    QTest::newRow("none") << 0 << "--";
+    QTest::newRow("below none") << -1 << "--";
+}
+
+void TestBoardPlay::scorePanels()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    BoardHost host;
+    host.game.SetScore(3, 55);
+    host.game.SetScore(3, value);
+    QCOMPARE(host.panels[3]->text(), text);
+    QCOMPARE(host.panels[2]->text(), QStringLiteral("--"));
 }
 
 void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
