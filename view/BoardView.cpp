@@ -469,7 +469,9 @@ void BoardView::WaitWhileMessagesShow()
     while (Timer2.isActive()) {
         QEventLoop loop;
         connect(this, &BoardView::MessagesEnded, &loop, &QEventLoop::quit);
-        loop.exec();
+        // A quitting application runs no more loops: stop waiting then.
+        if (loop.exec() != 0 || QCoreApplication::closingDown())
+            break;
     }
 }
 
