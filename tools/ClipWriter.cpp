@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -98,6 +99,31 @@ QByteArray Encode(const QImage& frame, ClipEncoding encoding, const std::vector<
         }
     }
     return out;
+}
+
+// The muxer gives the bitmap size without the padding of the rows; a
+// reader that trusts it would take the frames for short.
+bool PatchImageSize(const QString& fileName, ClipEncoding encoding, int w, int h, QString& error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray head = file.read(64 * 1024);
+    const qsizetype strf = head.indexOf("strf");
+    if (strf < 0) {
+        error = QStringLiteral("no bitmap header written");
+        return false;
+    }
+    const int bytes = encoding == ClipEncoding::Rgb24 ? 3 : 2;
+    const quint32 size = quint32(((w * bytes + 3) & ~3) * h);
+    const char le[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char(size >> 24)};
+    if (!file.seek(strf + 8 + 20) || file.write(le, 4) != 4) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -210,5 +236,5 @@ bool WriteClip(const QString& fileName, const std::vector<QImage>& frames, int f
         return fail(AvError(rc));
     avio_closep(&out->pb);
     avformat_free_context(out);
-    return true;
+    return encoding == ClipEncoding::Rle8 || PatchImageSize(fileName, encoding, w, h, error);
 }
