@@ -56,7 +56,7 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
     : QWidget(parent),
       random(randomSource ? *randomSource : clock),
       evaluator(random),
-      board(game, evaluator, this),
+      board(game, evaluator),
       game(board)
 {
     setWindowTitle(QStringLiteral("Ovilane"));
