@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial cyr"), arial);
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
+    // Lets the desktop match the window to its launcher entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
     app.setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
     TForm1 form1;

@@ -91,8 +91,9 @@ void BoardView::CreateAnimators()
         animator->move(-100, 0);
         animator->resize(CellSize, CellSize);
         animator->show();
-        // All eight share one file: the user hears of a failure once.
-        if (!animator->Open(QStringLiteral("allColors.avi")) && !conversionClipReported) {
+        // All eight play one clip, decoded once; the user hears of a failure once.
+        const bool opened = i == 1 ? animator->Open(QStringLiteral("allColors.avi")) : animator->ShareClip(*animators[1]);
+        if (!opened && !conversionClipReported) {
             conversionClipReported = true;
             ReportClipError(animator->ErrorString());
         }

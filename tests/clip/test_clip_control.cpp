@@ -95,6 +95,7 @@ private slots:
     void brokenFilesAreRefused_data();
     void brokenFilesAreRefused();
     void failedOpenLeavesControlClosed();
+    void sharedClipPlaysOnItsOwn();
     void otherEncodingsOpen_data();
     void otherEncodingsOpen();
 };
@@ -399,6 +400,35 @@ void TestClipControl::failedOpenLeavesControlClosed()
     QVERIFY(clip.grab().size().isValid());  // paints without a clip
     QVERIFY(clip.Open("allSelected.avi"));
     QCOMPARE(clip.FrameCount(), 35);
+}
+
+void TestClipControl::sharedClipPlaysOnItsOwn()
+{
+    // The animators decode the conversion clip once and share its frames;
+    // each still plays its own range and ends on its own.
+    ClipControl first;
+    QVERIFY(first.Open("allColors.avi"));
+    ClipControl second;
+    QVERIFY(second.ShareClip(first));
+    QCOMPARE(second.FrameCount(), first.FrameCount());
+    QCOMPARE(second.FrameRate(), first.FrameRate());
+    QCOMPARE(second.Frame(70), first.Frame(70));
+    QSignalSpy firstEnds(&first, &ClipControl::Finished);
+    QSignalSpy secondEnds(&second, &ClipControl::Finished);
+    QVERIFY(second.Play(66, 72, 1));
+    QVERIFY(!first.IsPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(secondEnds.count(), 1, 5000);
+    QCOMPARE(second.CurrentFrame(), 72);
+    QCOMPARE(first.CurrentFrame(), 1);
+    QCOMPARE(firstEnds.count(), 0);
+
+    // Sharing a failure shares its error and leaves the control closed.
+    ClipControl broken;
+    QVERIFY(!broken.Open("no-such-clip.avi"));
+    QVERIFY(!second.ShareClip(broken));
+    QVERIFY(!second.IsOpen());
+    QCOMPARE(second.ErrorString(), broken.ErrorString());
+    QVERIFY(!second.Play(1, 7, 1));
 }
 
 void TestClipControl::otherEncodingsOpen_data()

@@ -53,6 +53,29 @@ bool ClipControl::Open(const QString& name)
         }
         keyedFrames.push_back(std::move(keyed));
     }
+    return Ready();
+}
+
+bool ClipControl::ShareClip(const ClipControl& other)
+{
+    timer.stop();
+    playing = false;
+    current = 0;
+    fileName = other.fileName;
+    error = other.error;
+    frames = other.frames;
+    keyedFrames = other.keyedFrames;
+    frameRate = other.frameRate;
+    if (!IsOpen()) {
+        update();
+        return false;
+    }
+    return Ready();
+}
+
+// The clip's frames are in place: play at its speed, over the whole clip.
+bool ClipControl::Ready()
+{
     timer.setInterval(std::max(1, int(std::lround(1000.0 / frameRate))));
     startFrame = 1;
     stopFrame = FrameCount();

@@ -18,6 +18,9 @@ public:
     // Relative names are taken from the current directory. On failure the
     // control is left closed and ErrorString() says why.
     bool Open(const QString& fileName);
+    // Takes over the clip that another control has opened, or its failure,
+    // without reading the file again: the frames are shared, not copied.
+    bool ShareClip(const ClipControl& other);
     bool IsOpen() const;
     // "Cannot open AVI: <file>: <reason>" after a failed Open or Play.
     QString ErrorString() const;
@@ -63,6 +66,7 @@ protected:
 private:
     void Tick();
     void Show(int frame);
+    bool Ready();
     bool Fail(const QString& reason);
 
     QString fileName;
