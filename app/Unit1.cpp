@@ -178,8 +178,9 @@ void TForm1::FormCreate()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     board.CreateCellBitmap();
+    // The clips are opened once the first board is on the screen.
     board.CreateAnimators();
-    board.OpenSelectionClip();
+    board.PrepareSelectionClip();
 }
 
 void TForm1::FitToScreen()
@@ -199,6 +200,11 @@ void TForm1::FitToScreen()
 void TForm1::FormActivate()
 {
     game.StartGame();
+    // The start position goes to the screen before the clips hold it up:
+    // opening them loads the decoder with its libraries and decodes every
+    // frame. The selection loop starts as soon as they are open.
+    repaint();
+    board.OpenClips();
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
-# Installed like a desktop game: the program and its two clips share one
-# folder (the program makes its own folder the current directory and opens
-# the clips from there), a launcher on the path links to it, and the desktop
+# Installed like a desktop game: the program, its clip decoder module and
+# its two clips share one folder (the program loads the module from its own
+# folder, makes that the current directory and opens the clips from there),
+# a launcher on the path links to it, and the desktop
 # entry, the metainfo and the icons go where desktops look for them.
 
 set(OVILANE_APP_ID org.ovilane.Ovilane)
@@ -11,6 +12,9 @@ endif()
 
 if(TARGET ovilane)
   install(TARGETS ovilane RUNTIME DESTINATION ${OVILANE_PROGRAM_DIR})
+endif()
+if(TARGET ovilane_clipmodule)
+  install(TARGETS ovilane_clipmodule LIBRARY DESTINATION ${OVILANE_PROGRAM_DIR})
 endif()
 install(FILES ${OVILANE_CLIP_DIR}/allColors.avi ${OVILANE_CLIP_DIR}/allSelected.avi
         DESTINATION ${OVILANE_PROGRAM_DIR})

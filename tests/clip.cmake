@@ -12,3 +12,18 @@ if(OVILANE_CLANGXX)
   add_test(NAME fuzz_clips COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-clips.sh ${CMAKE_BINARY_DIR}/fuzz 45)
   set_tests_properties(fuzz_clips PROPERTIES TIMEOUT 600 LABELS fuzz)
 endif()
+
+# The clip control without its decoder module: a test program in a folder of
+# its own, which it fills with missing, broken and wrong modules, then with
+# the real one.
+add_library(ovilane_not_a_decoder MODULE clip/NotADecoder.cpp)
+set_target_properties(ovilane_not_a_decoder PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without-decoder/lib)
+ovilane_add_test(test_clip_without_decoder SOURCES clip/test_clip_without_decoder.cpp LIBS ovilane_view)
+set_target_properties(test_clip_without_decoder PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without-decoder)
+target_compile_definitions(test_clip_without_decoder PRIVATE
+  OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
+  OVILANE_CLIP_MODULE_FILE="$<TARGET_FILE:ovilane_clipmodule>"
+  OVILANE_NOT_A_DECODER_FILE="$<TARGET_FILE:ovilane_not_a_decoder>")
+add_dependencies(test_clip_without_decoder ovilane_not_a_decoder ovilane_clips)

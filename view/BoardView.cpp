@@ -91,24 +91,41 @@ void BoardView::CreateAnimators()
         animator->move(-100, 0);
         animator->resize(CellSize, CellSize);
         animator->show();
-        // All eight play one clip, decoded once; the user hears of a failure once.
-        const bool opened = i == 1 ? animator->Open(QStringLiteral("allColors.avi")) : animator->ShareClip(*animators[1]);
-        if (!opened && !conversionClipReported) {
-            conversionClipReported = true;
-            ReportClipError(animator->ErrorString());
-        }
     }
 }
 
-void BoardView::OpenSelectionClip()
+void BoardView::PrepareSelectionClip()
 {
     w.SelAVI->SetTransparent(false);
     // A press on the selected piece reaches the board and selects it again.
     w.SelAVI->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w.SelAVI->hide();
+}
+
+void BoardView::OpenClips()
+{
+    if (clipsOpened)
+        return;
+    clipsOpened = true;
+    // All eight animators play one clip, decoded once.
+    if (animators[1]) {
+        animators[1]->Open(QStringLiteral("allColors.avi"));
+        for (int i = 2; i <= 8; ++i)
+            animators[i]->ShareClip(*animators[1]);
+    }
     w.SelAVI->Open(QStringLiteral("allSelected.avi"));
     if (w.SelAVI->IsOpen())
         w.SelAVI->SetRange(1, w.SelAVI->FrameCount() < 35 ? w.SelAVI->FrameCount() : 35);
     w.SelAVI->hide();
+    // Reported only once both are settled: a message box runs events, and
+    // whatever they start finds the clips as they will stay.
+    if (animators[1] && !animators[1]->IsOpen() && !conversionClipReported) {
+        conversionClipReported = true;
+        ReportClipError(animators[1]->ErrorString());
+    }
+    // A piece selected while the clips were still closed starts its loop now.
+    if (HasSelection)
+        PlaySelectionLoop();
 }
 
 void BoardView::ReportClipError(const QString& text)
@@ -203,10 +220,20 @@ void BoardView::SelectPiece(CellPoint p)
     Selected = p;
     game.FindTargets(p);
     HasSelection = true;
+    if (clipsOpened)
+        PlaySelectionLoop();
+    else
+        // The window opens the clips once the first board is on the screen;
+        // failing that, they open right after this selection has been shown.
+        QMetaObject::invokeMethod(this, &BoardView::OpenClips, Qt::QueuedConnection);
+}
+
+void BoardView::PlaySelectionLoop()
+{
     const int player = game.CurrentPlayer;
     if (player >= 1 && player <= PlayerCount)
         w.SelAVI->SetRange(SelectionFrames[player], SelectionFrames[player] + 6);
-    const CellRectangle r = CellRect(p);
+    const CellRectangle r = CellRect(Selected);
     w.SelAVI->move(r.Left, r.Top);
     if (w.SelAVI->IsOpen()) {
         w.SelAVI->show();
@@ -220,6 +247,7 @@ void BoardView::SelectPiece(CellPoint p)
 
 void BoardView::CaptureAround(CellPoint t)
 {
+    OpenClips();
     captured = game.CollectCaptures(t);
     RunningConversions = 0;
     const auto mover = static_cast<uint8_t>(game.CurrentPlayer);

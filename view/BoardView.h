@@ -60,7 +60,12 @@ public:
     void LoadCursors();
     void CreateCellBitmap();
     void CreateAnimators();
-    void OpenSelectionClip();
+    void PrepareSelectionClip();
+    // Opens the conversion and the selection clip, once; a failure is
+    // reported, and the game goes on without that clip. The window calls it
+    // once its first board is on the screen; a conversion opens them at once
+    // and a selection right after it, should either come first.
+    void OpenClips();
 
     // Opens the settings dialog; a press on the board after the game's end runs it.
     std::function<void()> OpenSettings;
@@ -122,6 +127,7 @@ signals:
 private:
     void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
+    void PlaySelectionLoop();
     void ReportClipError(const QString& text);
     QFont BannerFont(int points) const;
 
@@ -136,6 +142,7 @@ private:
     // The cells the last move captures, kept apart from the target lists so
     // that no selection can overwrite them before they have converted.
     TargetList captured;
+    bool clipsOpened = false;
     bool conversionClipReported = false;
     bool selectionClipReported = false;
 };

@@ -362,7 +362,7 @@ def install(args):
             program_dir = os.path.join(prefix, "lib", "ovilane")
             exe = os.path.join(program_dir, "ovilane")
             check(os.access(exe, os.X_OK), "no executable in lib/ovilane")
-            for clip in ("allColors.avi", "allSelected.avi"):
+            for clip in ("allColors.avi", "allSelected.avi", "libovilane-clips.so"):
                 check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
             launcher = os.path.join(prefix, "bin", "ovilane")
             check(os.path.islink(launcher), "bin/ovilane is no link")

@@ -33,7 +33,8 @@ struct BoardHost {
     std::array<QLabel*, PlayerCount + 1> panels{};
     int settingsOpened = 0;
 
-    BoardHost()
+    // openClips: off, the clips wait until a selection or conversion needs them.
+    explicit BoardHost(bool openClips = true)
     {
         window.resize(760, 520);
         pb = new PaintBox(&window);
@@ -68,9 +69,12 @@ struct BoardHost {
         view.LoadCursors();
         view.CreateCellBitmap();
         view.CreateAnimators();
-        view.OpenSelectionClip();
+        view.PrepareSelectionClip();
         window.show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+        // As the main window does once it is up.
+        if (openClips)
+            view.OpenClips();
     }
 
     // A position with the given kinds ("h" human, "c" computer, "-" out, for

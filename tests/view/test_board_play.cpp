@@ -1,6 +1,6 @@
 // Play on the board: moves by the mouse and by the computer, the conversions
 // that end a move, presses that must change nothing, cursors, hints,
-// eliminations, the end of a game and a missing clip.
+// eliminations, the end of a game, a missing clip and clips opened late.
 
 #include "BoardHost.h"
 
@@ -116,6 +116,8 @@ private slots:
     void nearEndPlayedByComputersToTheBanner();
     void handOverWithoutAMovePassesTheTurn();
     void missingClipsAreReportedOnceAndTheGameGoesOn();
+    void clipsOpenWhenFirstNeeded_data();
+    void clipsOpenWhenFirstNeeded();
 };
 
 void TestBoardPlay::humanMoveWithTheMouse_data()
@@ -591,6 +593,51 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     QCOMPARE(host.view.RunningConversions, 0);
     QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 1000);
     QCOMPARE(closer.texts.size(), 2);
+}
+
+void TestBoardPlay::clipsOpenWhenFirstNeeded_data()
+{
+    QTest::addColumn<bool>("selectionFirst");
+    QTest::newRow("a selection: right after it") << true;
+    QTest::newRow("a conversion: at once") << false;
+}
+
+void TestBoardPlay::clipsOpenWhenFirstNeeded()
+{
+    // The window opens the clips once its first board shows; should anything
+    // need them before, it opens them itself.
+    QFETCH(bool, selectionFirst);
+    BoardHost host(false);
+    QVERIFY(!host.selAVI->IsOpen());
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(!host.view.Animators()[i]->IsOpen());
+    host.Setup(Capture, "hcc--");
+    if (selectionFirst) {
+        host.Start();
+        // Selected at once; its loop starts once the clip has been opened.
+        QVERIFY(host.view.HasSelection);
+        QVERIFY(!host.selAVI->isVisible());
+        QTRY_VERIFY(host.selAVI->IsPlaying());
+        QVERIFY(host.selAVI->isVisible());
+        QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
+        QCOMPARE(host.selAVI->StartFrame(), 1);
+        QCOMPARE(host.selAVI->StopFrame(), 7);
+        QCOMPARE(host.view.Animators()[8]->FrameCount(), 130);
+    } else {
+        host.game.Board[3][2] = 1;  // blue has landed here
+        host.game.CurrentPlayer = 1;
+        host.view.CaptureAround({3, 2});
+        // Both captured pieces play their clip; none converts at once.
+        QCOMPARE(host.view.RunningConversions, 2);
+        QVERIFY(host.view.Animators()[1]->IsPlaying());
+        QVERIFY(host.view.Animators()[2]->IsPlaying());
+        QCOMPARE(host.game.Board[2][2], 2);
+        QCOMPARE(host.selAVI->FrameCount(), 35);
+        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, 3000);
+        QCOMPARE(host.game.Board[2][2], 1);
+        QCOMPARE(host.game.Board[4][3], 1);
+        host.view.Timer1.stop();
+    }
 }
 
 QTEST_MAIN(TestBoardPlay)

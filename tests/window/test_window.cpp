@@ -113,12 +113,13 @@ void TestWindow::properties()
     QCOMPARE(form.game.Players, DefaultPlayerSettings);
     QCOMPARE(form.game.ActiveCount, 5);
     QVERIFY(form.game.RemoveLosers);
-    // The eight animators, parked off the board with their clip open.
+    // The eight animators, parked off the board; the clips wait until the
+    // first board is on the screen.
     for (int i = 1; i <= 8; ++i) {
-        QVERIFY(form.board.Animators()[i]->IsOpen());
         QVERIFY(form.board.Animators()[i]->x() < 0);
+        QVERIFY(!form.board.Animators()[i]->IsOpen());
     }
-    QVERIFY(form.SelAVI->IsOpen());
+    QVERIFY(!form.SelAVI->IsOpen());
     QCOMPARE(form.PB->cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -208,7 +209,19 @@ void TestWindow::firstGameAtTheFirstActivationOnly()
     QCOMPARE(BoardText(form.game.Board), StartPosition());
     QCOMPARE(form.game.CurrentPlayer, 1);
     QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
-    QVERIFY(form.board.HasSelection);  // the human's suggestion is shown
+    // The clips are open with the first game, the animators still parked,
+    // and the human's suggestion shows blue's selection loop.
+    for (int i = 1; i <= 8; ++i) {
+        QCOMPARE(form.board.Animators()[i]->FrameCount(), 130);
+        QVERIFY(form.board.Animators()[i]->x() < 0);
+    }
+    QVERIFY(form.board.HasSelection);
+    QCOMPARE(form.SelAVI->FrameCount(), 35);
+    QVERIFY(form.SelAVI->isVisible());
+    QVERIFY(form.SelAVI->IsPlaying());
+    QCOMPARE(form.SelAVI->pos(), CellRect(form.board.Selected).ToQRect().topLeft());
+    QCOMPARE(form.SelAVI->StartFrame(), 1);
+    QCOMPARE(form.SelAVI->StopFrame(), 7);
 
     // Another window and back: no second game.
     QWidget other;

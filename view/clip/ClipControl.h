@@ -15,8 +15,10 @@ class ClipControl : public QWidget {
 public:
     explicit ClipControl(QWidget* parent = nullptr);
 
-    // Relative names are taken from the current directory. On failure the
-    // control is left closed and ErrorString() says why.
+    // Relative names are taken from the current directory. The decoder is a
+    // module beside the program, loaded by the first Open; without it every
+    // Open fails. On failure the control is left closed and ErrorString()
+    // says why.
     bool Open(const QString& fileName);
     // Takes over the clip that another control has opened, or its failure,
     // without reading the file again: the frames are shared, not copied.
