@@ -38,6 +38,10 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
     Timer1.setInterval(100);
     WaitTimer.setInterval(500);
     Timer2.setInterval(2000);
+    // A coarse timer may fire up to 5 % early: the computer's half second and
+    // the messages' two seconds are never cut short.
+    WaitTimer.setTimerType(Qt::PreciseTimer);
+    Timer2.setTimerType(Qt::PreciseTimer);
     connect(&SelToTimer, &QTimer::timeout, this, &BoardView::SelToTimerTimer);
     connect(&Timer1, &QTimer::timeout, this, &BoardView::Timer1Timer);
     connect(&WaitTimer, &QTimer::timeout, this, &BoardView::WaitTimerTimer);

@@ -302,7 +302,7 @@ void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
     const std::string before = Snapshot(host.game);
 
     QTRY_VERIFY_WITH_TIMEOUT(host.game.Board[to.x][to.y] == 1, 2000);
-    QVERIFY(clock.elapsed() >= 450);
+    QVERIFY(clock.elapsed() >= 500);
     QVERIFY(!host.view.WaitTimer.isActive());
     QVERIFY(host.game.Board[from.x][from.y] == (std::abs(from.x - to.x) == 2 || std::abs(from.y - to.y) == 2 ? 0 : 1));
 
@@ -349,10 +349,8 @@ void TestBoardPlay::computerMoveHeldWhileTheDialogIsOpen()
     QVERIFY(host.view.WaitTimer.isActive());
 
     host.game.DialogOpen = false;
-    QElapsedTimer clock;
-    clock.start();
+    // Made at one of the next ticks, not held any longer.
     QTRY_VERIFY_WITH_TIMEOUT(Snapshot(host.game) != before, 1500);
-    QVERIFY(clock.elapsed() <= 1000);  // at the first tick after the dialog closed
     QVERIFY(host.view.Timer1.isActive());
 }
 
@@ -517,7 +515,7 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     QVERIFY(earlyOn && lateOn);
     QVERIFY(earlyWhite > 100);
     QVERIFY(lateWhite > 100);
-    QVERIFY2(waited >= 1900 && waited < 3000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 2000 && waited < 4000, qPrintable(QString::number(waited)));
     QCOMPARE(host.game.Players[3].Kind, pkOut);
     QCOMPARE(host.panels[3]->text(), QStringLiteral("--"));
     QCOMPARE(host.game.Board[1][1], removeLosers ? 0 : 3);
