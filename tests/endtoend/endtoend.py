@@ -193,18 +193,26 @@ def check(condition, message):
         raise Failure(message)
 
 
-def check_panels(program, board):
-    """The player to move shows under "Играют" and every score in its colour."""
-    width = program.client[0]
+def blue_to_move(program, board):
+    """How many pixels of player 1's blue show under "Играют"."""
     image = board.image
     ox, oy = program.origin
-    panel2_left = (width - 500) // 2 - 133 // 2 + 500
-    panel4_left = (width - 500) // 2 - 263 // 2 + 500
+    panel2_left = (program.client[0] - 500) // 2 - 133 // 2 + 500
     blue = 0
     for y in range(30 + 55, 30 + 55 + 72):
         for x in range(panel2_left + 6, panel2_left + 6 + 121):
             r, g, b = image.pixel(ox + x, oy + y)
             blue += b > 120 and r < 80 and g < 80
+    return blue
+
+
+def check_panels(program, board):
+    """The player to move shows under "Играют" and every score in its colour."""
+    width = program.client[0]
+    image = board.image
+    ox, oy = program.origin
+    panel4_left = (width - 500) // 2 - 263 // 2 + 500
+    blue = blue_to_move(program, board)
     check(blue > 500, "the piece of player 1 does not show under the caption (%d blue pixels)" % blue)
     top = 193 + 47 + 4
     for player, colour in SCORE_COLOURS.items():
@@ -264,11 +272,12 @@ def play(args):
                                        lambda b: b.cells[ring] == 1 and b.cells[(sx, sy)] == (0 if jump else 1), 5)
             print("player 1 %s to %s: ok" % ("jumped" if jump else "stepped", ring))
 
-            # The computers answer, each in turn, and the move comes back to player 1.
-            start_sets = {p: {START_CELLS[p]} for p in range(2, 6)}
+            # The computers answer, each in turn, and the move comes back to
+            # player 1. (A computer's pieces alone say too little: one that moved
+            # may have lost its new piece to the next, as its start set again.)
             answered = program.wait_board(
                 "the computer players to answer",
-                lambda b: all(b.pieces(p) != start_sets[p] for p in range(2, 6)), 30)
+                lambda b: b.cells != moved.cells and blue_to_move(program, b) > 500, 30)
             check(len(answered.pieces(1)) >= len(moved.pieces(1)) - 1, "player 1 lost more than was possible")
             check(program.find_ring() is not None, "player 1 is not shown a suggestion again")
             print("computers answered:\n" + answered.text())
@@ -308,7 +317,7 @@ def play(args):
             s.wait_window_gone(dialog, 10)
             playing = program.wait_board(
                 "the fresh game to play by itself",
-                lambda b: all(b.pieces(p) != {START_CELLS[p]} for p in range(1, 6)), 30)
+                lambda b: sum(1 for v in b.cells.values() if v) >= 12, 30)
             print("fresh game plays by itself:\n" + playing.text())
 
             # Esc and Cancel while computers play: they go on moving during the question.
