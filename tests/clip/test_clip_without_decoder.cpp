@@ -5,6 +5,7 @@
 // clip opens.
 
 #include "../view/BoardHost.h"
+#include "MessageBoxCloser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,22 +36,6 @@ const BoardRows Capture{
     "...3.....2",
 };
 
-// Closes every message box that opens, and remembers its text.
-struct MessageBoxCloser {
-    QStringList texts;
-    QTimer timer;
-    MessageBoxCloser()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer.start();
-    }
-};
 }  // namespace
 
 class TestClipWithoutDecoder : public QObject {

@@ -3,6 +3,7 @@
 // eliminations, the end of a game, a missing clip and clips opened late.
 
 #include "BoardHost.h"
+#include "MessageBoxCloser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,22 +74,6 @@ std::string Snapshot(const Game& game) { return BoardText(game.Board); }
 
 bool SameImage(const QImage& a, const QImage& b) { return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32); }
 
-// Closes every message box that opens, and remembers its text.
-struct MessageBoxCloser {
-    QStringList texts;
-    QTimer timer;
-    MessageBoxCloser()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer.start();
-    }
-};
 }  // namespace
 
 class TestBoardPlay : public QObject {
