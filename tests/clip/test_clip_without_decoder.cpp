@@ -21,21 +21,6 @@ QString ModulePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/libovilane-clips.so");
 }
-
-// Player 1 (human) can jump from (1, 1) to (3, 2), capturing two pieces.
-const BoardRows Capture{
-    "1.........",
-    ".2........",
-    "...3......",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "...3.....2",
-};
-
 }  // namespace
 
 class TestClipWithoutDecoder : public QObject {

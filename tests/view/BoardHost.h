@@ -17,6 +17,21 @@
 #include <QTest>
 #include <QWidget>
 
+// Player 1 (human) can jump from (1, 1) to (3, 2), capturing a red piece at
+// (2, 2) and a violet one at (4, 3).
+inline const BoardRows Capture{
+    "1.........",
+    ".2........",
+    "...3......",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "...3.....2",
+};
+
 struct BoardHost {
     FixedRandom random;
     MoveEvaluator evaluator{random};

@@ -13,21 +13,6 @@
 #include <QtTest>
 
 namespace {
-// Player 1 (human) can jump from (1, 1) to (3, 2), capturing a red piece at
-// (2, 2) and a violet one at (4, 3).
-const BoardRows Capture{
-    "1.........",
-    ".2........",
-    "...3......",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "...3.....2",
-};
-
 // Worked example: player 1 has four equally rated best moves.
 const BoardRows Ties{
     "..........",
