@@ -159,6 +159,11 @@ void TForm1::FormCreate()
 {
     game.SetDefaults();
 
+    FitToScreen();
+
+    // The clips are found beside the program, wherever it was started from.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
     BoardWidgets widgets;
     widgets.Window = this;
     widgets.PB = PB;
@@ -168,19 +173,9 @@ void TForm1::FormCreate()
     widgets.Label4 = Label4;
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
-    board.SetWidgets(widgets);
-    board.OpenSettings = [this] { Button1Click(); };
-    board.LoadCursors();
-
-    FitToScreen();
-
-    // The clips are found beside the program, wherever it was started from.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-
-    board.CreateCellBitmap();
     // The clips are opened once the first board is on the screen.
-    board.CreateAnimators();
-    board.PrepareSelectionClip();
+    board.Attach(widgets);
+    board.OpenSettings = [this] { Button1Click(); };
 }
 
 void TForm1::FitToScreen()
@@ -266,13 +261,28 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void TForm1::SetSettingsDialog(TForm2* dialog)
+{
+    form2 = dialog;
+    connect(form2, &QDialog::finished, this, &TForm1::SettingsClosed);
+}
+
 void TForm1::Button1Click()
 {
-    if (!form2)
+    // The dialog is window-modal and returns at once; the game goes on
+    // behind it, and its close continues in SettingsClosed.
+    if (!form2 || form2->isVisible())
         return;
-    form2->exec();
-    if (!game.RestartRequested)
+    form2->open();
+}
+
+void TForm1::SettingsClosed()
+{
+    // The dialog has already handed its settings to the running game.
+    if (!game.RestartRequested) {
+        board.PlayersChanged();
         return;
+    }
     game.CopySettingsToPlayers();
     // Nothing of the old move may reach the fresh board.
     board.DiscardPendingMove();

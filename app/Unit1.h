@@ -27,12 +27,14 @@ public:
     ~TForm1() override;
 
     // The settings dialog, created after this window from its cell images.
-    void SetSettingsDialog(TForm2* dialog) { form2 = dialog; }
+    void SetSettingsDialog(TForm2* dialog);
     const std::array<QPixmap, 6>& CellImages() const { return board.CellImages(); }
 
     void FormActivate();
     void FormResize();
     void Button1Click();
+    // The settings dialog has closed: a fresh game or the changed players.
+    void SettingsClosed();
 
     ClockRandom clock;
     RandomSource& random;

@@ -12,9 +12,11 @@ struct NullView : GameView {
     void ShowScore(int, int32_t) override {}
     void ShowCurrentPlayer(int) override {}
     void ShowMessages(const std::vector<std::string>&) override {}
-    void WaitWhileMessagesShow() override {}
+    // Only the counting half of a turn is measured.
+    void WaitForTurnEnd() override {}
     void ShowWinner(const std::string&, const std::string&, uint32_t) override {}
     void PrepareMove() override {}
+    void ShowNoWinner() override {}
 };
 
 struct FirstOfTies : RandomSource {

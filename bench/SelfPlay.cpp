@@ -27,13 +27,14 @@ GameResult SelfPlay::PlayGame(const Lineup& lineup, bool removeLosers)
     return result;
 }
 
-void SelfPlay::WaitWhileMessagesShow()
+void SelfPlay::WaitForTurnEnd()
 {
     // The two seconds of the messages pass at once; their end removes the blocked pieces.
     if (messagesShown) {
         messagesShown = false;
         game.RemoveBlockedPieces();
     }
+    game.FinishTurn();
 }
 
 void SelfPlay::ShowWinner(const std::string&, const std::string&, uint32_t color)

@@ -47,9 +47,10 @@ public:
     void ShowScore(int, int32_t) override {}
     void ShowCurrentPlayer(int) override {}
     void ShowMessages(const std::vector<std::string>&) override { messagesShown = true; }
-    void WaitWhileMessagesShow() override;
+    void WaitForTurnEnd() override;
     void ShowWinner(const std::string&, const std::string&, uint32_t color) override;
     void PrepareMove() override;
+    void ShowNoWinner() override {}
 
 private:
     bool moved = false;

@@ -43,7 +43,10 @@ public:
 
     // --- turn cycle -----------------------------------------------------
     void NextPlayer();
+    // Passes the move on, counts and eliminates; the view then calls
+    // FinishTurn, which ends the game or prepares the next move.
     void NextTurn();
+    void FinishTurn();
     // The end of the elimination messages: blocked players of this turn
     // lose their pieces when RemoveLosers is on.
     void RemoveBlockedPieces();
@@ -68,7 +71,7 @@ public:
     TargetList StepTargets;
     TargetList JumpTargets;
 
-    // Counts the games started; a turn that waited notices a fresh game by it.
+    // The number of games started in this run.
     uint32_t GameNumber = 0;
 
 private:

@@ -21,10 +21,15 @@ public:
     virtual void ShowCurrentPlayer(int player) = 0;
     // Draw the elimination lines over the board and start their two seconds.
     virtual void ShowMessages(const std::vector<std::string>& lines) = 0;
-    // Dispatch pending events at least once, and go on while messages show.
-    virtual void WaitWhileMessagesShow() = 0;
+    // The counting half of a turn is done. Call Game::FinishTurn once the
+    // messages have shown their two seconds (removing the blocked pieces at
+    // their end), or, with no messages, once pending events have been
+    // dispatched. Nothing waits here: the turn returns and goes on later.
+    virtual void WaitForTurnEnd() = 0;
     // Draw the winner banner.
     virtual void ShowWinner(const std::string& title, const std::string& name, uint32_t color) = 0;
     // The turn is ready: evaluate, show the suggestion and hand it to the player.
     virtual void PrepareMove() = 0;
+    // The game ended with nobody left to win: end it as any game ends, with no banner.
+    virtual void ShowNoWinner() = 0;
 };

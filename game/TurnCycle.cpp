@@ -22,7 +22,6 @@ void Game::NextPlayer()
 
 void Game::NextTurn()
 {
-    const uint32_t thisGame = GameNumber;
     NextPlayer();
 
     std::array<int32_t, PlayerCount + 1> pieces{};
@@ -54,6 +53,8 @@ void Game::NextTurn()
         GameOver = true;
         if (winner != 0)
             view.ShowWinner("Победили ", std::string(PlayerInfo[winner].Name) + "!", PlayerInfo[winner].Color);
+        else
+            view.ShowNoWinner();
         return;
     }
 
@@ -77,12 +78,11 @@ void Game::NextTurn()
 
     if (!messages.empty())
         view.ShowMessages(messages);
-    view.WaitWhileMessagesShow();
+    view.WaitForTurnEnd();
+}
 
-    // A fresh game started during the wait has prepared its own first move.
-    if (GameNumber != thisGame)
-        return;
-
+void Game::FinishTurn()
+{
     if (ActiveCount == 1) {
         for (int p = 1; p <= PlayerCount; ++p)
             if (IsInGame(p)) {
@@ -92,7 +92,7 @@ void Game::NextTurn()
             }
     }
     if (ActiveCount > 1) {
-        // The settings dialog, open during the wait, may have put out the player to move.
+        // The settings dialog, closed since the count, may have put out the player to move.
         if (!IsInGame(CurrentPlayer))
             NextPlayer();
         if (IsInGame(CurrentPlayer)) {
@@ -103,6 +103,7 @@ void Game::NextTurn()
     // Nobody left to move (the last players went out together): the game is over
     // without a winner.
     GameOver = true;
+    view.ShowNoWinner();
 }
 
 void Game::RemoveBlockedPieces()

@@ -4,7 +4,6 @@
 #include "PaintBox.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -46,6 +45,10 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
     connect(&Timer1, &QTimer::timeout, this, &BoardView::Timer1Timer);
     connect(&WaitTimer, &QTimer::timeout, this, &BoardView::WaitTimerTimer);
     connect(&Timer2, &QTimer::timeout, this, &BoardView::Timer2Timer);
+    // A zero-delay timer fires after the events already pending.
+    TurnEndTimer.setSingleShot(true);
+    TurnEndTimer.setInterval(0);
+    connect(&TurnEndTimer, &QTimer::timeout, this, [this] { this->game.FinishTurn(); });
 
     for (int v = 0; v <= PlayerCount; ++v)
         IL[v] = QPixmap(QStringLiteral(":/images/cell%1.png").arg(v));
@@ -53,6 +56,15 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
 }
 
 BoardView::~BoardView() = default;
+
+void BoardView::Attach(const BoardWidgets& widgets)
+{
+    SetWidgets(widgets);
+    LoadCursors();
+    CreateCellBitmap();
+    CreateAnimators();
+    PrepareSelectionClip();
+}
 
 void BoardView::SetWidgets(const BoardWidgets& widgets)
 {
@@ -309,12 +321,24 @@ void BoardView::DiscardPendingMove()
         }
     captured.Count = 0;
     RunningConversions = 0;
+    moveHandedOver = false;
     Timer1.stop();
     WaitTimer.stop();
-    if (Timer2.isActive()) {
-        Timer2.stop();
-        emit MessagesEnded();
-    }
+    Timer2.stop();
+    TurnEndTimer.stop();
+    SelectPiece(NoCell);
+    MarkTarget(NoCell);
+}
+
+void BoardView::PlayersChanged()
+{
+    if (!moveHandedOver)
+        return;
+    const PlayerKind kind = game.Players[game.CurrentPlayer].Kind;
+    if (kind == pkOut)
+        PassTurn();
+    else if (kind == pkHuman && WaitTimer.isActive())
+        HandOver();
 }
 
 // --- the hand-over, hints and automatic moves --------------------------------
@@ -330,16 +354,19 @@ void BoardView::PrepareMove()
     w.Label5->adjustSize();
 
     if (!evaluator.BestFrom.IsCell()) {
-        // Possible only when the settings dialog changed the players during
-        // the wait: nothing to suggest, so the turn passes on at Timer1's tick.
-        w.Button2->setEnabled(false);
-        w.PB->setCursor(Qt::WaitCursor);
-        WaitTimer.stop();
-        Timer1.start();
+        // Possible only when the settings dialog changed the players since
+        // the count: nothing to suggest.
+        PassTurn();
         return;
     }
     SelectPiece(evaluator.BestFrom);
     MarkTarget(evaluator.BestTo);
+    HandOver();
+}
+
+void BoardView::HandOver()
+{
+    moveHandedOver = true;
     if (game.Players[game.CurrentPlayer].Kind == pkComputer) {
         w.Button2->setEnabled(false);
         w.PB->setCursor(Qt::WaitCursor);
@@ -349,14 +376,26 @@ void BoardView::PrepareMove()
         w.Button2->setEnabled(true);
         WaitTimer.stop();
     }
+    emit HandedOver(game.CurrentPlayer);
+}
+
+void BoardView::PassTurn()
+{
+    moveHandedOver = false;
+    WaitTimer.stop();
+    SelectPiece(NoCell);
+    MarkTarget(NoCell);
+    w.Button2->setEnabled(false);
+    w.PB->setCursor(Qt::WaitCursor);
+    Timer1.start();
 }
 
 void BoardView::Button2Click()
 {
-    // Refused while a move converts, while messages show (the suggestion
-    // belongs to a turn that has ended), during a computer's wait and after the end.
-    if (Timer1.isActive() || Timer2.isActive() || WaitTimer.isActive() || game.GameOver
-        || evaluator.CandidateCount < 1)
+    // Only the move handed over has hints: none while a move converts, while
+    // messages show (the suggestion belongs to a turn that has ended), during
+    // a computer's wait or after the end.
+    if (!AwaitsMove() || evaluator.CandidateCount < 1)
         return;
     SelectPiece(NoCell);
     MarkTarget(NoCell);
@@ -374,25 +413,25 @@ void BoardView::WaitTimerTimer()
     const CellRectangle r = CellRect(evaluator.BestTo);
     PBMouseDown(Qt::LeftButton, Qt::NoModifier, r.Left + 10, r.Top + 10);
     // Should the suggestion no longer be playable, the turn still passes on.
-    if (!Timer1.isActive() && !game.GameOver)
-        Timer1.start();
+    if (moveHandedOver)
+        PassTurn();
 }
 
 // --- mouse ------------------------------------------------------------------
 
 void BoardView::PBMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, int32_t Y)
 {
-    // Timer1 runs from a move until the next turn: no press may select a
-    // piece or start a second move while its captures convert.
-    if (WaitTimer.isActive() || Timer2.isActive() || Timer1.isActive())
-        return;
     if (game.GameOver) {
         if (OpenSettings)
             OpenSettings();
         return;
     }
+    // From a move until the next hand-over no press may select a piece or
+    // start a second move.
+    if (!AwaitsMove())
+        return;
     const CellPoint c = PointToCell(X, Y);
-    if (!c.IsCell() || game.CurrentPlayer < 1)
+    if (!c.IsCell())
         return;
     const uint8_t v = game.GetCell(c);
     if (v == game.CurrentPlayer) {
@@ -407,8 +446,10 @@ void BoardView::PBMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, i
     if (kind != 1 && kind != 2)
         return;
     const CellPoint from = Selected;
+    moveHandedOver = false;
     SelectPiece(NoCell);
     game.ApplyMove(from, c, kind);
+    emit MoveMade(game.CurrentPlayer);
     CaptureAround(c);
 }
 
@@ -494,18 +535,11 @@ void BoardView::ShowMessages(const std::vector<std::string>& lines)
     Timer2.start();
 }
 
-void BoardView::WaitWhileMessagesShow()
+void BoardView::WaitForTurnEnd()
 {
-    // Events are dispatched at least once; then the wait sleeps in an event
-    // loop until the messages end.
-    QCoreApplication::processEvents();
-    while (Timer2.isActive()) {
-        QEventLoop loop;
-        connect(this, &BoardView::MessagesEnded, &loop, &QEventLoop::quit);
-        // A quitting application runs no more loops: stop waiting then.
-        if (loop.exec() != 0 || QCoreApplication::closingDown())
-            break;
-    }
+    // With messages, their end finishes the turn.
+    if (!Timer2.isActive())
+        TurnEndTimer.start();
 }
 
 void BoardView::Timer2Timer()
@@ -513,12 +547,22 @@ void BoardView::Timer2Timer()
     Timer2.stop();
     RepaintBoard();
     game.RemoveBlockedPieces();
-    emit MessagesEnded();
+    game.FinishTurn();
+}
+
+void BoardView::EndGame()
+{
+    w.PB->setCursor(Qt::ArrowCursor);
+}
+
+void BoardView::ShowNoWinner()
+{
+    EndGame();
 }
 
 void BoardView::ShowWinner(const std::string& title, const std::string& name, uint32_t color)
 {
-    w.PB->setCursor(Qt::ArrowCursor);
+    EndGame();
     w.PB->FlushRebuild();
     const int width = w.PB->width();
     const int height = w.PB->height();

@@ -55,12 +55,10 @@ public:
     BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent = nullptr);
     ~BoardView() override;
 
-    // Start-up, called by the window in this order once its components exist.
-    void SetWidgets(const BoardWidgets& widgets);
-    void LoadCursors();
-    void CreateCellBitmap();
-    void CreateAnimators();
-    void PrepareSelectionClip();
+    // Start-up, once the window's components exist: takes them over, loads
+    // the cursors and makes the cell bitmap, the animators and the selection
+    // clip ready. The window and the tests' host both wire the board here.
+    void Attach(const BoardWidgets& widgets);
     // Opens the conversion and the selection clip, once; a failure is
     // reported, and the game goes on without that clip. The window calls it
     // once its first board is on the screen; a conversion opens them at once
@@ -76,9 +74,10 @@ public:
     void ShowScore(int player, int32_t value) override;
     void ShowCurrentPlayer(int player) override;
     void ShowMessages(const std::vector<std::string>& lines) override;
-    void WaitWhileMessagesShow() override;
+    void WaitForTurnEnd() override;
     void ShowWinner(const std::string& title, const std::string& name, uint32_t color) override;
     void PrepareMove() override;
+    void ShowNoWinner() override;
 
     // --- drawing and the ring -------------------------------------------
     void PBPaint(QPainter& painter);
@@ -91,10 +90,18 @@ public:
     void AnimateStop(QObject* sender);
     void Timer1Timer();
     // A fresh game is about to start: the old move's conversions, its pending
-    // automatic move and its messages are stopped and forgotten.
+    // automatic move, its messages and the rest of its turn are stopped and
+    // forgotten.
     void DiscardPendingMove();
+    // The settings dialog closed without a fresh game. A move handed over to
+    // a player who is now out passes on; a computer's pending move becomes a
+    // person's when the player is now a person.
+    void PlayersChanged();
 
     // --- input ------------------------------------------------------------
+    // The one gate of input: a move has been handed over and not yet made,
+    // and no computer is about to make it. Presses and hints ask it.
+    bool AwaitsMove() const { return moveHandedOver && !WaitTimer.isActive(); }
     void PBMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void PBMouseMove(Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void Button2Click();
@@ -119,12 +126,26 @@ public:
     QTimer Timer1;
     QTimer WaitTimer;
     QTimer Timer2;
+    // Finishes a turn without messages once pending events are dispatched.
+    QTimer TurnEndTimer;
 
 signals:
-    // The elimination messages are gone; a waiting turn goes on.
-    void MessagesEnded();
+    // A move went to the player to move: its suggestion shows and it may move.
+    void HandedOver(int player);
+    // The player made its move; its captures start converting.
+    void MoveMade(int player);
 
 private:
+    void SetWidgets(const BoardWidgets& widgets);
+    void LoadCursors();
+    void CreateCellBitmap();
+    void CreateAnimators();
+    void PrepareSelectionClip();
+    // Hands the prepared move to the player to move, by its kind.
+    void HandOver();
+    // The move handed over cannot be made: the turn passes on at Timer1's tick.
+    void PassTurn();
+    void EndGame();
     void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();
@@ -142,6 +163,7 @@ private:
     // The cells the last move captures, kept apart from the target lists so
     // that no selection can overwrite them before they have converted.
     TargetList captured;
+    bool moveHandedOver = false;
     bool clipsOpened = false;
     bool conversionClipReported = false;
     bool selectionClipReported = false;

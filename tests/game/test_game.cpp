@@ -33,6 +33,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.SetCell(3, 4, 0);
         QVERIFY(view.drawn.empty());
         game.SetCell(3, 4, 2);
@@ -46,6 +47,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.SetCell(1, 1, 1);
         view.Forget();
 
@@ -76,6 +78,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         LoadBoard(game, {
             "1........2", "..........", "..........", "..........", "....3.....",
             "..........", "..........", "..........", "..........", "4.........",
@@ -90,6 +93,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.SetDefaults();
         QVERIFY(game.RemoveLosers);
         QCOMPARE(int(game.ActiveCount), 5);
@@ -115,6 +119,7 @@ private slots:
         QFETCH(int, firstPlayer);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.SetDefaults();
         for (int p = 1; p <= PlayerCount; ++p)
             if (!inPlay.contains(QChar('0' + p)))
@@ -161,6 +166,7 @@ private slots:
         QFETCH(std::vector<CellPoint>, jumps);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         // On the edge an own piece on (9,5) and an enemy on (10,3) take a cell
         // out of each list, whoever owns them.
         game.Board[piece.x][piece.y] = 1;
@@ -180,6 +186,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         LoadBoard(game, {
             "22222.....", "22222.....", "22122.....", "22222.....", "22222.....",
             "..........", "..........", "..........", "..........", "..........",
@@ -199,6 +206,7 @@ private slots:
         std::mt19937 rng(1234);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         for (int round = 0; round < 300; ++round) {
             const int density = round % 10;
             for (int y = 1; y <= BoardSize; ++y)
@@ -228,6 +236,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.CurrentPlayer = 2;
         game.SetCell(5, 5, 2);
         view.Forget();
@@ -260,6 +269,7 @@ private slots:
         QFETCH(std::vector<CellPoint>, captured);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         game.SetDefaults();
         game.Players[4].Kind = pkOut;
         LoadBoard(game, {

@@ -56,6 +56,7 @@ private slots:
         QFETCH(int, next);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, inPlay.toLatin1().constData());
         game.CurrentPlayer = current;
         game.NextPlayer();
@@ -68,6 +69,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "124");
         LoadBoard(game, {
             "2222222222", "2222222222", "2222222222", "2222222222", "4444444444",
@@ -92,6 +94,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "23");
         LoadBoard(game, {
             "1111111111", "1111111111", "1111111111", "1111111111", "1111111111",
@@ -110,6 +113,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "1234");
         LoadBoard(game, {
             "1.........", "..........", "..........", "..........", "..........",
@@ -132,6 +136,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "123");
         LoadBoard(game, kThreeShutIn);
         game.Board[9][9] = 1;  // no player 2 on the board
@@ -160,6 +165,7 @@ private slots:
         QFETCH(bool, removeLosers);
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "123");
         game.RemoveLosers = removeLosers;
         LoadBoard(game, kThreeShutIn);
@@ -190,6 +196,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "12");
         std::mt19937 rng(7);
         bool found = false;
@@ -221,6 +228,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "12");
         LoadBoard(game, {
             "1333333333", "2333333333", "3333333333", "3333333333", "3333333333",
@@ -234,38 +242,8 @@ private slots:
         QVERIFY(game.GameOver);
         QVERIFY(game.CurrentPlayer >= 1 && game.CurrentPlayer <= 5);
         QVERIFY(view.winners.empty());
+        QCOMPARE(view.noWinner, 1);
         QCOMPARE(view.prepared, 0);
-    }
-
-    // A fresh game started from the settings during the wait prepares its own
-    // first move; the interrupted turn must not announce or prepare anything.
-    void freshGameDuringTheWait()
-    {
-        RecordingView view;
-        Game game(view);
-        SetUp(game, "12");
-        LoadBoard(game, {
-            "1.........", "..........", "..........", "..........", "..........",
-            "..........", "..........", "..........", "..........", "..........",
-        });
-        game.CurrentPlayer = 1;
-        view.duringWait = [&] {
-            game.PlayerSettings = DefaultPlayerSettings;
-            game.ActiveCount = 5;
-            game.CopySettingsToPlayers();
-            game.StartGame();
-        };
-        game.NextTurn();
-        QCOMPARE(view.messages, std::vector<std::vector<std::string>>{Lines({"Красные разбиты!"})});
-        QVERIFY(view.winners.empty());
-        QVERIFY(!game.GameOver);
-        QCOMPARE(view.prepared, 1);
-        QCOMPARE(game.CurrentPlayer, 1);
-        QCOMPARE(int(game.ActiveCount), 5);
-        QCOMPARE(BoardText(game.Board), BoardText(BoardRows{
-            "3........1", "..........", "..........", "..........", "....5.....",
-            "..........", "..........", "..........", "..........", "2........4",
-        }));
     }
 
     // Brought back by the settings, an eliminated player with nothing on the
@@ -274,6 +252,7 @@ private slots:
     {
         RecordingView view;
         Game game(view);
+        view.game = &game;
         SetUp(game, "124");
         LoadBoard(game, {
             "1.........", "..........", "..........", "..........", "..........",

@@ -1,7 +1,7 @@
 #pragma once
 // A screen that writes down what the rules ask of it.
 
-#include "GameView.h"
+#include "Game.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +26,11 @@ struct RecordingView : GameView {
     std::vector<std::vector<std::string>> messages;
     int waits = 0;
     std::vector<Winner> winners;
+    int noWinner = 0;
     int prepared = 0;
-    // Runs inside the wait, as the window's event dispatch would.
+    // The game whose turns this screen finishes; the test sets it.
+    Game* game = nullptr;
+    // Runs between the two halves of a turn, as the window's events would.
     std::function<void()> duringWait;
 
     void DrawCell(int32_t x, int32_t y, uint8_t value) override { drawn.push_back({x, y, value}); }
@@ -35,7 +38,8 @@ struct RecordingView : GameView {
     void ShowScore(int player, int32_t value) override { scores.emplace_back(player, value); }
     void ShowCurrentPlayer(int player) override { currentPlayers.push_back(player); }
     void ShowMessages(const std::vector<std::string>& lines) override { messages.push_back(lines); }
-    void WaitWhileMessagesShow() override
+    // The messages' two seconds pass at once.
+    void WaitForTurnEnd() override
     {
         ++waits;
         if (duringWait) {
@@ -43,11 +47,20 @@ struct RecordingView : GameView {
             duringWait = nullptr;
             once();
         }
+        if (game)
+            game->FinishTurn();
     }
     void ShowWinner(const std::string& title, const std::string& name, uint32_t color) override
     {
         winners.push_back({title, name, color});
     }
     void PrepareMove() override { ++prepared; }
-    void Forget() { *this = RecordingView{}; }
+    void ShowNoWinner() override { ++noWinner; }
+    // Forgets what was recorded; keeps the game.
+    void Forget()
+    {
+        Game* kept = game;
+        *this = RecordingView{};
+        game = kept;
+    }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A bare window around the board view: the paint box, the selection clip,
 // the player display, the score panels, the statistics lines and the hint
-// button, wired as the main window wires them, with a draw among tied moves
-// that the test decides.
+// button, wired through the board's own start-up as in the main window, with
+// a draw among tied moves that the test decides.
 
 #include "BoardFixture.h"
 #include "../ai/FixedRandom.h"
@@ -79,12 +79,8 @@ struct BoardHost {
         widgets.Label5 = label5;
         widgets.Button2 = button2;
         game.SetDefaults();
-        view.SetWidgets(widgets);
+        view.Attach(widgets);
         view.OpenSettings = [this] { ++settingsOpened; };
-        view.LoadCursors();
-        view.CreateCellBitmap();
-        view.CreateAnimators();
-        view.PrepareSelectionClip();
         window.show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
         // As the main window does once it is up.
@@ -109,8 +105,13 @@ struct BoardHost {
         view.RepaintBoard();
     }
 
-    // Runs the turn that hands the move over, as the end of a move would.
-    void Start() { game.NextTurn(); }
+    // Runs the turn that hands the move over, as the end of a move would;
+    // without messages it ends once the pending events are dispatched.
+    void Start()
+    {
+        game.NextTurn();
+        [[maybe_unused]] const bool ended = QTest::qWaitFor([this] { return !view.TurnEndTimer.isActive(); });
+    }
 
     QImage Grab() { return pb->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -356,11 +356,13 @@ void TestBoardPlay::pressesThatChangeNothing()
         target = {2, 1};
         break;
     case Moment::Messages:
-        host.Setup(Capture, "hcc--");
+        // Violet is shut in; blue is to move once the messages have gone.
+        host.Setup(ShutIn, "hcc--");
         host.Start();
-        host.view.ShowMessages({"Красные разбиты!"});
-        own = {1, 1};
-        target = {2, 1};
+        QVERIFY(host.view.Timer2.isActive());
+        QCOMPARE(host.game.CurrentPlayer, 1);
+        own = {10, 10};
+        target = {9, 10};
         break;
     }
     const std::string board = Snapshot(host.game);
@@ -472,7 +474,7 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
                 n += now.pixel(x, y) == qRgb(255, 255, 255) && clean.pixel(x, y) != qRgb(255, 255, 255);
         return n;
     };
-    // The turn waits inside for the messages; look at the board meanwhile.
+    // The turn goes on when the messages end; look at the board meanwhile.
     int earlyWhite = -1, lateWhite = -1;
     bool earlyOn = false, lateOn = false;
     QTimer::singleShot(100, [&] { earlyWhite = whitePixels(); earlyOn = host.view.Timer2.isActive(); });
@@ -480,6 +482,8 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     QElapsedTimer clock;
     clock.start();
     host.Start();
+    QVERIFY(!host.view.AwaitsMove());
+    QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), 4000);
     const qint64 waited = clock.elapsed();
 
     QVERIFY(earlyOn && lateOn);

@@ -209,6 +209,7 @@ void TestWindow::firstGameAtTheFirstActivationOnly()
     QCOMPARE(BoardText(form.game.Board), StartPosition());
     QCOMPARE(form.game.CurrentPlayer, 1);
     QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
+    QTRY_VERIFY(form.board.AwaitsMove());
     // The clips are open with the first game, the animators still parked,
     // and the human's suggestion shows blue's selection loop.
     for (int i = 1; i <= 8; ++i) {
@@ -293,6 +294,7 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     form.board.RepaintBoard();
     form.game.NextTurn();
     QCOMPARE(form.game.CurrentPlayer, 1);
+    QTRY_VERIFY(form.board.AwaitsMove());
     const QPoint piece = CellRect(1, 1).ToQRect().center();
     const QPoint target = CellRect(3, 2).ToQRect().center();
     QTest::mouseClick(form.PB, Qt::LeftButton, {}, piece);
@@ -303,7 +305,7 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     // "Настройка" during the conversions, then "Новая игра".
     WhenDialogShows([](TForm2* d) { d->AVCoolBtn1Click(); });
     form.Button1Click();
-    QCOMPARE(form.game.GameNumber, 2u);
+    QTRY_COMPARE(form.game.GameNumber, 2u);
     QCOMPARE(form.board.RunningConversions, 0);
     for (int i = 1; i <= 8; ++i)
         QVERIFY(!form.board.Animators()[i]->IsPlaying());
