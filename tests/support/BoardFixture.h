@@ -19,6 +19,22 @@ inline void LoadBoard(Game& game, const BoardRows& rows)
         }
 }
 
+// A position with the given kinds ("h" human, "c" computer, "-" out, for
+// players 1..5), both in the game and in the settings; the move goes to the
+// first player in the game after `previous` at the next turn.
+inline void LoadPosition(Game& game, const BoardRows& rows, const char* kinds, int previous = 0)
+{
+    LoadBoard(game, rows);
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const char k = kinds[p - 1];
+        game.Players[p].Kind = k == 'h' ? pkHuman : k == 'c' ? pkComputer : pkOut;
+        game.PlayerSettings[p] = game.Players[p];
+    }
+    game.ActiveCount = static_cast<uint8_t>(Game::CountInPlay(game.Players));
+    game.CurrentPlayer = previous;
+    game.GameOver = false;
+}
+
 inline std::string BoardText(const BoardArray& board)
 {
     std::string text;

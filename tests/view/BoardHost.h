@@ -88,20 +88,10 @@ struct BoardHost {
             view.OpenClips();
     }
 
-    // A position with the given kinds ("h" human, "c" computer, "-" out, for
-    // players 1..5); the move goes to the first player in the game after
-    // `previous` when Start() runs the turn.
+    // A position as LoadPosition makes it, drawn on the board.
     void Setup(const BoardRows& rows, const char* kinds, int previous = 0)
     {
-        LoadBoard(game, rows);
-        for (int p = 1; p <= PlayerCount; ++p) {
-            const char k = kinds[p - 1];
-            game.Players[p].Kind = k == 'h' ? pkHuman : k == 'c' ? pkComputer : pkOut;
-            game.PlayerSettings[p] = game.Players[p];
-        }
-        game.ActiveCount = static_cast<uint8_t>(Game::CountInPlay(game.Players));
-        game.CurrentPlayer = previous;
-        game.GameOver = false;
+        LoadPosition(game, rows, kinds, previous);
         view.RepaintBoard();
     }
 

@@ -1,0 +1,231 @@
+// Input at awkward moments of the real window: presses queued before a
+// hand-over, the settings dialog closed while messages show, a waiting
+// computer changed in the dialog, and a game that ends with nobody left.
+
+#include "WindowHost.h"
+
+#include "ClipControl.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QStringList warnings;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The offscreen platform cannot size a fixed dialog's frame; nothing of ours.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+        warnings << text;
+}
+
+void PostPress(QWidget* target, QPoint at)
+{
+    const QPointF global = target->mapToGlobal(QPointF(at));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+// The start of a game with the players of the game's settings.
+std::string StartPosition(const Game& game)
+{
+    BoardArray board{};
+    for (int p = 1; p <= PlayerCount; ++p)
+        if (game.PlayerSettings[p].Kind != pkOut)
+            board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
+    return BoardText(board);
+}
+
+int Pieces(const Game& game, int player)
+{
+    int n = 0;
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x)
+            n += game.Board[x][y] == player;
+    return n;
+}
+
+// Blue (a person) steps from (1, 1) to (2, 1) and takes red's last piece at
+// (2, 2); violet plays on.
+const BoardRows LastRed{
+    "1.........", ".2........", "..........", "..........", "..........",
+    "..........", "..........", "..........", "..........", ".........3",
+};
+
+// Blue, red and violet far apart; nothing to capture.
+const BoardRows FarApart{
+    "1.........", "..........", "..........", "..........", "..........",
+    "..........", "..........", "..........", "..........", "3........2",
+};
+}  // namespace
+
+class TestTurnTiming : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        warnings.clear();
+        qInstallMessageHandler(RecordWarnings);
+    }
+    void cleanup()
+    {
+        qInstallMessageHandler(nullptr);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // Two presses already queued when the turn passes to a computer do not
+    // move for it; the computer makes its own move after its half second.
+    void pressesQueuedBeforeTheHandOverAreIgnored()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        host.Setup(FarApart, "hc---");
+        QTRY_VERIFY(host.form.board.AwaitsMove());
+        host.Click({1, 1});
+        host.Click({2, 1});
+        QCOMPARE(host.form.game.Board[2][1], 1);
+        // No captures: the next tick of Timer1 starts red's turn. Make that
+        // tick now, with red's piece and a jump of it pressed just before.
+        QVERIFY(host.form.board.Timer1.isActive());
+        QCOMPARE(host.form.board.RunningConversions, 0);
+        host.form.board.Timer1.stop();
+        const std::string before = BoardText(host.form.game.Board);
+        PostPress(host.form.PB, CellRect(10, 10).ToQRect().center());
+        PostPress(host.form.PB, CellRect(8, 10).ToQRect().center());
+        host.form.board.Timer1Timer();
+        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QCOMPARE(host.form.game.CurrentPlayer, 2);
+        QCOMPARE(BoardText(host.form.game.Board), before);
+        // Red's own move, and the turn back to blue.
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
+        QVERIFY(BoardText(host.form.game.Board) != before);
+        QCOMPARE(Pieces(host.form.game, 1), 2);
+    }
+
+    // "Новая игра" pressed while the messages of a move show behind the
+    // dialog starts exactly one fresh game, at once, and the dialog opens again.
+    void freshGameWhileMessagesShow()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        host.Setup(LastRed, "hcc--");
+        QTRY_VERIFY(host.form.board.AwaitsMove());
+        host.Click({1, 1});
+        host.Click({2, 1});
+        QVERIFY(host.form.board.Timer1.isActive());
+        const uint32_t games = host.form.game.GameNumber;
+
+        uint32_t gamesRightAfter = 0;
+        bool pressed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (pressed || !host.dialog.isVisible() || !host.form.board.Timer2.isActive())
+                return;
+            pressed = true;
+            host.dialog.AVCoolBtn1Click();
+            gamesRightAfter = host.form.game.GameNumber;
+            // At once "Настройка" again, and this time "Продолжить".
+            QTimer::singleShot(0, host.form.Button1, &QPushButton::click);
+        });
+        poll.start();
+        host.form.Button1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, 5000);
+        QCOMPARE(gamesRightAfter, games + 1);
+        QTRY_VERIFY(host.dialog.isVisible());
+        host.dialog.AVCoolBtn2Click();
+        QVERIFY(!host.dialog.isVisible());
+        // Long after the old messages would have ended: still the one fresh game.
+        QTest::qWait(2300);
+        QCOMPARE(host.form.game.GameNumber, games + 1);
+        QVERIFY(!host.form.game.GameOver);
+        QCOMPARE(host.form.game.CurrentPlayer, 1);
+        QVERIFY(host.form.board.AwaitsMove());
+        QCOMPARE(BoardText(host.form.game.Board), StartPosition(host.form.game));
+    }
+
+    // A computer whose move waits is changed in the dialog: put out, it does
+    // not move and the turn passes on; made a person, its turn becomes a
+    // person's turn.
+    void waitingComputerChangedInTheDialog_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("to a person") << 1;
+        QTest::newRow("out of the game") << 2;
+    }
+    void waitingComputerChangedInTheDialog()
+    {
+        QFETCH(int, clicks);
+        WindowHost host;
+        QVERIFY(host.started);
+        host.Setup(FarApart, "hcc--", 1);
+        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QCOMPARE(host.form.game.CurrentPlayer, 2);
+        const std::string before = BoardText(host.form.game.Board);
+
+        bool changed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (changed || !host.dialog.isVisible())
+                return;
+            changed = true;
+            // The kind picture of red cycles computer, person, out.
+            auto* picture = host.dialog.findChild<QLabel*>(QStringLiteral("Image4"));
+            for (int i = 0; i < clicks; ++i)
+                host.dialog.ImageClick(picture);
+            host.dialog.AVCoolBtn2Click();
+        });
+        poll.start();
+        host.form.Button1->click();
+        QTRY_VERIFY(changed);
+        QVERIFY(!host.dialog.isVisible());
+
+        if (clicks == 1) {
+            QCOMPARE(host.form.game.Players[2].Kind, pkHuman);
+            QVERIFY(!host.form.board.WaitTimer.isActive());
+            QVERIFY(host.form.Button2->isEnabled());
+            QCOMPARE(host.form.PB->cursor().shape(), Qt::BitmapCursor);
+            QTest::qWait(800);
+            QCOMPARE(host.form.game.CurrentPlayer, 2);
+            QVERIFY(host.form.board.AwaitsMove());
+            QCOMPARE(BoardText(host.form.game.Board), before);
+        } else {
+            QCOMPARE(host.form.game.Players[2].Kind, pkOut);
+            // Violet moves, then blue; red never moved.
+            QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
+            QCOMPARE(Pieces(host.form.game, 2), 1);
+            QCOMPARE(host.form.game.Board[10][10], 2);
+            QCOMPARE(Pieces(host.form.game, 3), 2);
+        }
+    }
+
+    // The last move shuts in the mover and takes the other player's last
+    // piece: nobody is left. The game ends as any game ends.
+    void nobodyLeftEndsTheGame()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        host.Setup({
+            "1.33333333", "2333333333", "3333333333", "3333333333", "3333333333",
+            "3333333333", "3333333333", "3333333333", "3333333333", "333333333.",
+        }, "ch---", 2);
+        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QCOMPARE(host.form.PB->cursor().shape(), Qt::WaitCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.GameOver, 4000);
+        QCOMPARE(int(host.form.game.ActiveCount), 0);
+        QCOMPARE(host.form.PB->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!host.form.board.AwaitsMove());
+        // A press on the board opens the settings.
+        host.Click({5, 5});
+        QTRY_VERIFY(host.dialog.isVisible());
+        host.dialog.AVCoolBtn2Click();
+    }
+};
+
+QTEST_MAIN(TestTurnTiming)
+#include "test_turn_timing.moc"
