@@ -31,6 +31,23 @@ void Game::ClearBoard()
             SetCell(x, y, 0);
 }
 
+void Game::CopySettingsToPlayers()
+{
+    Players = PlayerSettings;
+    for (int p = 1; p <= PlayerCount; ++p)
+        if (IsInGame(p))
+            SetScore(p, CountPieces(p));
+}
+
+int32_t Game::CountPieces(int player) const
+{
+    int32_t n = 0;
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x)
+            n += Board[x][y] == player;
+    return n;
+}
+
 void Game::SetDefaults()
 {
     RemoveLosers = true;

@@ -19,8 +19,10 @@ public:
     // --- players and the start of a game --------------------------------
     // The values the window sets when it is created.
     void SetDefaults();
-    // Hands the edited settings to the running game.
-    void CopySettingsToPlayers() { Players = PlayerSettings; }
+    // Hands the edited settings to the running game. A player brought back
+    // shows its pieces at once rather than "--" until the next count.
+    void CopySettingsToPlayers();
+    int32_t CountPieces(int player) const;
     static int CountInPlay(const PlayerSlots& slots);
     bool IsInGame(int player) const { return player >= 1 && player <= PlayerCount && Players[player].Kind != pkOut; }
     void StartGame();

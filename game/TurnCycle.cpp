@@ -112,8 +112,9 @@ void Game::RemoveBlockedPieces()
         return;
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x) {
+            // A player the settings dialog has brought back since keeps its pieces.
             const uint8_t v = Board[x][y];
-            if (v != 0 && (BlockedSet & (1u << v)))
+            if (v != 0 && (BlockedSet & (1u << v)) && !IsInGame(v))
                 SetCell(x, y, 0);
         }
 }

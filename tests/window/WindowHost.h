@@ -21,6 +21,7 @@ struct WindowHost {
     {
         form.SetSettingsDialog(&dialog);
         form.show();
+        form.activateWindow();
         started = QTest::qWaitFor([this] { return form.board.AwaitsMove(); }, 5000);
     }
 

@@ -1,0 +1,372 @@
+// A monkey at the real window: presses on random cells and on the pieces of
+// the player to move, hints, the settings dialog with random kinds,
+// behaviours and either button, Esc answered with Cancel, and presses posted
+// two at a time, at random moments of conversions, messages and computer
+// waits, with the real timers running. Several windows play at once, so that
+// many games pass within the run. After every event the game must still be
+// whole. The seed is printed; OVILANE_MONKEY_SEED repeats a run.
+
+#include "WindowHost.h"
+
+#include "ClipControl.h"
+#include "RandomSource.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+QStringList warnings;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The offscreen platform cannot size a fixed dialog's frame; nothing of ours.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+        warnings << text;
+}
+
+struct SeededDraw : RandomSource {
+    explicit SeededDraw(uint32_t seed) : engine(seed) {}
+    int32_t Draw(int32_t n) override { return std::uniform_int_distribution<int32_t>(1, n)(engine); }
+    std::mt19937 engine;
+};
+
+// Answers every message box: Cancel where there is one, else its only button.
+struct BoxAnswerer {
+    QStringList texts;
+    QTimer timer;
+    BoxAnswerer()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+            (cancel ? cancel : box->buttons().value(0))->click();
+        });
+        timer.start();
+    }
+};
+}  // namespace
+
+// One window at play and what the monkey knows of it.
+struct Table {
+    explicit Table(RandomSource* random) : host(random) {}
+    WindowHost host;
+    int handedOver = 0;        // the player the move was handed to, 0 after its move
+    uint32_t gamesExpected = 1;
+    uint32_t crowdedIn = 0;    // the game whose board was last made crowded
+    bool wasOver = false;
+    QElapsedTimer sinceProgress;
+};
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+private slots:
+    void randomInputKeepsTheGameWhole();
+
+private:
+    int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
+    bool Chance(int percent) { return Roll(100) < percent; }
+    CellPoint AnyCell() { return {Roll(BoardSize) + 1, Roll(BoardSize) + 1}; }
+    CellPoint PieceOrTarget(const Table& table);
+    void PressThroughWindow(Table& table, QWidget* widget);
+    void PostPresses(Table& table);
+    void LoadCrowdedPosition(Table& table);
+    void UseTheDialog(Table& table);
+    const char* PlayOn(Table& table);
+    void Watch(Table& table, int number);
+    void CheckWhole(Table& table, const QString& where);
+    void Fail(const QString& what) { failures << what; }
+
+    std::mt19937 engine;
+    QStringList failures;
+    int moves = 0, ends = 0, freshGames = 0, events = 0;
+};
+
+// Mostly the pieces of the player to move and their targets, so that moves
+// are made; now and then any cell.
+CellPoint TestMonkey::PieceOrTarget(const Table& table)
+{
+    const Game& game = table.host.form.game;
+    const BoardView& board = table.host.form.board;
+    std::vector<CellPoint> cells;
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x) {
+            const uint8_t v = game.Board[x][y];
+            const bool near = board.HasSelection
+                              && std::max(std::abs(x - board.Selected.x), std::abs(y - board.Selected.y)) <= 2;
+            if ((v != 0 && v == game.CurrentPlayer) || (v == 0 && near))
+                cells.push_back({x, y});
+        }
+    if (cells.empty() || Chance(10))
+        return AnyCell();
+    return cells[size_t(Roll(int(cells.size())))];
+}
+
+// A press through the window system, which a modal dialog holds back as it
+// holds back the user's.
+void TestMonkey::PressThroughWindow(Table& table, QWidget* widget)
+{
+    TForm1& form = table.host.form;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, widget->mapTo(&form, widget->rect().center()));
+}
+
+void TestMonkey::PostPresses(Table& table)
+{
+    PaintBox* pb = table.host.form.PB;
+    for (int i = 0; i < 2; ++i) {
+        const QPointF at = CellRect(PieceOrTarget(table)).ToQRect().center();
+        const QPointF global = pb->mapToGlobal(at);
+        QCoreApplication::postEvent(pb, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(pb, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+// A game near its end, so that many games end within the run: a crowded
+// board, random kinds, at least two players in the game.
+void TestMonkey::LoadCrowdedPosition(Table& table)
+{
+    // Mostly people, whom the monkey moves at once; computers wait half a second.
+    static const char kindLetters[] = {'h', 'h', 'h', 'c', 'c', '-'};
+    char kinds[PlayerCount + 1] = {};
+    do {
+        for (int p = 0; p < PlayerCount; ++p)
+            kinds[p] = kindLetters[Roll(6)];
+    } while (std::count_if(kinds, kinds + PlayerCount, [](char k) { return k != '-'; }) < 2);
+    std::array<std::string, BoardSize> rows;
+    for (std::string& row : rows)
+        for (int x = 0; x < BoardSize; ++x)
+            row += char('1' + Roll(PlayerCount));
+    for (int empty = 1 + Roll(4); empty > 0; --empty)
+        rows[size_t(Roll(BoardSize))][size_t(Roll(BoardSize))] = '.';
+    BoardRows board;
+    for (int y = 0; y < BoardSize; ++y)
+        board[size_t(y)] = rows[size_t(y)].c_str();
+    table.crowdedIn = table.host.form.game.GameNumber;
+    table.host.form.game.RemoveLosers = Chance(70);
+    table.host.Setup(board, kinds, Roll(PlayerCount + 1));
+}
+
+// The settings: a few random changes, then "Новая игра", "Продолжить", Esc or Enter.
+void TestMonkey::UseTheDialog(Table& table)
+{
+    TForm2& dialog = table.host.dialog;
+    const Game& game = table.host.form.game;
+    const int changes = Roll(4);
+    for (int i = 0; i < changes; ++i) {
+        const int player = Roll(PlayerCount) + 1;
+        switch (Roll(3)) {
+        case 0:
+            QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Image%1").arg(2 * player)), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(player)),
+                            Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        default:
+            QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox1")), Qt::LeftButton,
+                              {}, QPoint(6, 8));
+            break;
+        }
+        QTest::qWait(Roll(20));
+    }
+    const int roll = Roll(100);
+    if (roll < 30)
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("AVCoolBtn1")), Qt::LeftButton);
+    else if (roll < 65)
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("AVCoolBtn2")), Qt::LeftButton);
+    else
+        QTest::keyClick(&dialog, roll < 85 ? Qt::Key_Escape : Qt::Key_Return);
+    // A close with fewer than two players is refused; an allowed close after
+    // "Новая игра" starts exactly one fresh game, at once.
+    if (!dialog.isVisible() && game.RestartRequested) {
+        ++table.gamesExpected;
+        ++freshGames;
+    }
+    if (game.GameNumber != table.gamesExpected)
+        Fail(QStringLiteral("games started at the close: %1, expected %2").arg(game.GameNumber).arg(table.gamesExpected));
+}
+
+void TestMonkey::CheckWhole(Table& table, const QString& where)
+{
+    const Game& game = table.host.form.game;
+    const BoardView& board = table.host.form.board;
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x)
+            if (game.Board[x][y] > PlayerCount)
+                Fail(QStringLiteral("cell %1,%2 holds %3").arg(x).arg(y).arg(game.Board[x][y]) + where);
+    if (game.CurrentPlayer < 0 || game.CurrentPlayer > PlayerCount)
+        Fail(QStringLiteral("player to move %1").arg(game.CurrentPlayer) + where);
+    if (game.ActiveCount != Game::CountInPlay(game.Players))
+        Fail(QStringLiteral("ActiveCount %1 for %2 in the game").arg(game.ActiveCount).arg(Game::CountInPlay(game.Players)) + where);
+    if (game.GameNumber != table.gamesExpected)
+        Fail(QStringLiteral("games started: %1, expected %2").arg(game.GameNumber).arg(table.gamesExpected) + where);
+    if (board.AwaitsMove() && (!game.IsInGame(game.CurrentPlayer) || board.Timer1.isActive()
+                               || board.Timer2.isActive() || board.RunningConversions != 0))
+        Fail(QStringLiteral("a move is awaited from player %1 mid-turn").arg(game.CurrentPlayer) + where);
+    if (!warnings.isEmpty())
+        Fail(warnings.join('\n') + where);
+    // The game reaches its end or the next hand-over; only the open dialog
+    // holds a computer back, only a person keeps a move waiting.
+    if (board.AwaitsMove() || game.GameOver || table.host.dialog.isVisible())
+        table.sinceProgress.restart();
+    else if (table.sinceProgress.elapsed() > 6000)
+        Fail(QStringLiteral("no hand-over for six seconds: player %1 of kind %2, timers %3%4%5%6, %7 conversions")
+                 .arg(game.CurrentPlayer).arg(game.IsInGame(game.CurrentPlayer) ? int(game.Players[game.CurrentPlayer].Kind) : -1)
+                 .arg(board.Timer1.isActive()).arg(board.Timer2.isActive()).arg(board.WaitTimer.isActive())
+                 .arg(board.TurnEndTimer.isActive()).arg(board.RunningConversions) + where);
+    if (game.GameOver && !table.wasOver)
+        ++ends;
+    table.wasOver = game.GameOver;
+}
+
+// One event on one window; says what it was.
+const char* TestMonkey::PlayOn(Table& table)
+{
+    WindowHost& window = table.host;
+    const Game& game = window.form.game;
+    if (window.dialog.isVisible()) {
+        UseTheDialog(table);
+        return "the dialog";
+    }
+    // Most games start near their end, so that many end within the run.
+    if ((game.GameOver || game.GameNumber != table.crowdedIn) && Chance(40)) {
+        LoadCrowdedPosition(table);
+        return "a fresh position";
+    }
+    if (game.GameOver && Chance(15)) {
+        window.Click(AnyCell());
+        return "a press after the end";
+    }
+    const int roll = Roll(100);
+    if (roll < 20) {
+        window.Click(AnyCell());
+        return "a press on any cell";
+    }
+    if (roll < 35) {
+        window.Click(PieceOrTarget(table));
+        return "a press on a piece or target";
+    }
+    if (roll < 55) {
+        // A person's move: a piece, then a cell near it.
+        window.Click(PieceOrTarget(table));
+        window.Click(PieceOrTarget(table));
+        return "a piece and a target";
+    }
+    if (roll < 63) {
+        PressThroughWindow(table, window.form.Button2);
+        return "a hint";
+    }
+    if (roll < 65) {
+        PressThroughWindow(table, window.form.Button1);
+        return "Настройка";
+    }
+    if (roll < 68) {
+        QTest::keyClick(window.form.windowHandle(), Qt::Key_Escape);
+        if (!window.form.isVisible())
+            Fail(QStringLiteral("the window closed on Esc answered with Cancel"));
+        return "Esc";
+    }
+    if (roll < 80) {
+        PostPresses(table);
+        return "two posted presses";
+    }
+    if (roll < 82) {
+        LoadCrowdedPosition(table);
+        return "a fresh position";
+    }
+    QTest::qWait(Roll(250));
+    return "a wait";
+}
+
+// Every move must come from the player it was handed to, who is in the game,
+// and every hand-over finds the scores right.
+void TestMonkey::Watch(Table& table, int number)
+{
+    const Game& game = table.host.form.game;
+    table.handedOver = game.CurrentPlayer;  // the first game's hand-over
+    table.sinceProgress.start();
+    connect(&table.host.form.board, &BoardView::HandedOver, this, [this, &table, &game, number](int player) {
+        if (!game.IsInGame(player) || player != game.CurrentPlayer)
+            Fail(QStringLiteral("window %1: move handed to player %2, who is not to move or out").arg(number).arg(player));
+        for (int p = 1; p <= PlayerCount; ++p)
+            if (game.IsInGame(p) && game.GetScore(p) != game.CountPieces(p))
+                Fail(QStringLiteral("window %1: player %2 scores %3 with %4 pieces")
+                         .arg(number).arg(p).arg(game.GetScore(p)).arg(game.CountPieces(p)));
+        table.handedOver = player;
+        table.sinceProgress.restart();
+    });
+    connect(&table.host.form.board, &BoardView::MoveMade, this, [this, &table, &game, number](int player) {
+        if (player != table.handedOver || !game.IsInGame(player))
+            Fail(QStringLiteral("window %1: player %2 moved; the move was handed to %3")
+                     .arg(number).arg(player).arg(table.handedOver));
+        table.handedOver = 0;
+        ++moves;
+    });
+}
+
+void TestMonkey::randomInputKeepsTheGameWhole()
+{
+    const QByteArray fixed = qgetenv("OVILANE_MONKEY_SEED");
+    const uint32_t seed = fixed.isEmpty() ? std::random_device{}() : fixed.toUInt();
+    qInfo("monkey seed %u (OVILANE_MONKEY_SEED=%u repeats it)", seed, seed);
+    engine.seed(seed);
+    SeededDraw draw(seed);
+
+    warnings.clear();
+    qInstallMessageHandler(RecordWarnings);
+    BoxAnswerer answerer;
+    constexpr int Windows = 10;
+    std::vector<std::unique_ptr<Table>> tables;
+    for (int i = 0; i < Windows; ++i) {
+        tables.push_back(std::make_unique<Table>(&draw));
+        QVERIFY(tables.back()->host.started);
+        QCOMPARE(tables.back()->host.form.game.GameNumber, 1u);
+        Watch(*tables.back(), i + 1);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    // Well within a minute however loaded the machine is.
+    while (clock.elapsed() < 40000 && failures.isEmpty()) {
+        ++events;
+        // Half the events go to a window where a person is to move, so that
+        // people's games move on about as fast as the computers'.
+        int number = Roll(Windows);
+        if (Chance(50))
+            for (int i = 0, start = Roll(Windows); i < Windows; ++i)
+                if (tables[size_t((start + i) % Windows)]->host.form.board.AwaitsMove()) {
+                    number = (start + i) % Windows;
+                    break;
+                }
+        const char* what = PlayOn(*tables[size_t(number)]);
+        QTest::qWait(Roll(10));
+        for (int i = 0; i < Windows; ++i)
+            CheckWhole(*tables[size_t(i)], QStringLiteral(" (window %1, event %2, after %3 on window %4)")
+                                                .arg(i + 1).arg(events).arg(QString::fromUtf8(what)).arg(number + 1));
+    }
+    qInstallMessageHandler(nullptr);
+    qInfo("%d events, %d moves, %d games ended, %d fresh games from the dialog", events, moves, ends, freshGames);
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + failures.join('\n')));
+    // The run did play: moves were made and games came to their end.
+    QVERIFY(moves > 30);
+    QVERIFY(ends > 3);
+}
+
+QTEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
