@@ -222,6 +222,30 @@ private slots:
         QCOMPARE(game.CurrentPlayer, 1);
     }
 
+    // Brought back by the settings while its message shows, a shut-in player
+    // keeps its pieces when the message goes, and its panel counts them at once.
+    void blockedPlayerBroughtBackDuringItsMessage()
+    {
+        RecordingView view;
+        Game game(view);
+        view.game = &game;
+        SetUp(game, "123");
+        LoadBoard(game, kThreeShutIn);
+        game.CurrentPlayer = 1;
+        view.duringWait = [&] {
+            QCOMPARE(game.GetScore(3), 0);
+            game.PlayerSettings[3] = {pkHuman, bhNormal};
+            game.ActiveCount = 3;
+            game.CopySettingsToPlayers();
+            QCOMPARE(game.GetScore(3), 1);
+            game.RemoveBlockedPieces();
+        };
+        game.NextTurn();
+        QCOMPARE(game.Board[1][1], uint8_t(3));
+        QCOMPARE(game.GetScore(3), 1);
+        QCOMPARE(view.prepared, 1);
+    }
+
     // The last players go out together: the game ends without a winner and
     // the player to move still names a player.
     void nobodyLeft()
