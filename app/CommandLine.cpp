@@ -33,12 +33,19 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    // Passed on to Qt, which takes them out of argv itself.
+    // Passed on to Qt, which takes them out of argv itself: the two that
+    // choose where the window opens, and the rest of Qt's options with a
+    // value that a desktop may give (a restored session, a style).
     QCommandLineOption platform(QStringLiteral("platform"), QStringLiteral("Qt's window system plugin."),
                                 QStringLiteral("name"));
     QCommandLineOption display(QStringLiteral("display"), QStringLiteral("The X display to open."),
                                QStringLiteral("display"));
     parser.addOptions({help, version, platform, display});
+    for (const char* name : {"platformtheme", "session", "style", "stylesheet", "geometry", "qwindowgeometry"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
 
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.positionalArguments().isEmpty()

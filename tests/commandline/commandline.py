@@ -22,6 +22,9 @@ CASES = [
     (["stray"], 2, "", "Unexpected argument 'stray'", True),
     (["-platform"], 2, "", "Missing value", True),
     ([], 1, "", "needs a graphical session", True),
+    # Qt's own options are let through to Qt.
+    (["-session", "restored"], 1, "", "needs a graphical session", True),
+    (["-platform", "offscreen", "--version"], 0, "ovilane {version}\n", "", False),
 ]
 
 
