@@ -7,7 +7,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ovilane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "The Ovilane developers <maintainers@ovilane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game of copies and jumps for two to five players")
@@ -27,5 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The window's layout is measured in Arial, for which the program takes
+# Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 
 include(CPack)
