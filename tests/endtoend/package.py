@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Builds the Debian package and checks it as a distribution would: its
-fields, the paths it installs, lintian (any error fails), and the unpacked
-tree's launcher started under Xvfb from another folder.
+fields, the paths it installs, lintian (any error fails), the version in its
+changelog and manual page, and the unpacked tree's launcher started under
+Xvfb from another folder.
 
   package.py --build-dir DIR --version X.Y.Z [--artifacts DIR]
 """
 
 import argparse
+import gzip
 import os
 import subprocess
 import sys
@@ -88,12 +90,25 @@ def check_lintian(deb):
     check(status == 0, "lintian finds errors")
 
 
-def start_unpacked(deb, artifacts):
+def check_documents(root, version):
+    """The changelog's newest entry and the manual page carry the version."""
+    with gzip.open(os.path.join(root, "usr/share/doc/ovilane/changelog.gz"), "rt") as f:
+        newest = f.readline()
+    check(newest.startswith("ovilane (%s) " % version), "the changelog begins with %r" % newest)
+    with gzip.open(os.path.join(root, "usr/share/man/man6/ovilane.6.gz"), "rt") as f:
+        header = f.readline()
+    check(header.startswith(".TH OVILANE 6 ") and "Ovilane %s" % version in header,
+          "the manual page begins with %r" % header)
+    print("changelog and manual page of %s: ok" % version)
+
+
+def unpack_and_start(deb, version, artifacts):
     with XSession("package") as s:
         try:
             root = os.path.join(s.dir, "root")
             status, output = run(["dpkg-deb", "-x", deb, root])
             check(status == 0, "dpkg-deb -x failed:\n" + output)
+            check_documents(root, version)
             start_installed(s, os.path.join(root, LAUNCHER[0]))
         except Exception:
             report_failure(s, artifacts)
@@ -111,7 +126,7 @@ def main():
         check_fields(deb, args.version)
         check_paths(deb)
         check_lintian(deb)
-        start_unpacked(deb, args.artifacts)
+        unpack_and_start(deb, args.version, args.artifacts)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1
