@@ -2,6 +2,7 @@
 
 #include "ClipControl.h"
 #include "PaintBox.h"
+#include "RussianButtons.h"
 #include "ShadowLabel.h"
 #include "Unit2.h"
 
@@ -248,9 +249,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    return QMessageBox::question(this, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
-                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    SetRussianButtonTexts(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "GlyphButton.h"
+#include "RussianButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -298,8 +299,10 @@ bool TForm2::FormCloseQuery()
 {
     const int n = Game::CountInPlay(game.PlayerSettings);
     if (n < 2) {
-        QMessageBox::warning(this, QStringLiteral("Предупреждение"), QStringLiteral("Играть должны не менее 2-х игроков!"),
-                             QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
+                        QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
+        SetRussianButtonTexts(box);
+        box.exec();
         return false;
     }
     game.ActiveCount = static_cast<uint8_t>(n);

@@ -1,16 +1,22 @@
 // Starts the game: the main window first, then the settings dialog, which
 // copies the piece pictures out of it.
 
+#include "CommandLine.h"
+#include "QtTranslation.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial cyr"), arial);

@@ -13,8 +13,10 @@ PACKAGES=(
   fonts-liberation2
   # a real X display for the end-to-end test, with input and screenshots
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
-  # desktop install checks
-  desktop-file-utils appstream
+  # Qt's own texts in Russian (the program loads them at start)
+  qt6-translations-l10n
+  # desktop install checks, and the Debian package and its checks
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

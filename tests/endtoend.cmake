@@ -1,10 +1,18 @@
-# The whole program in a real X window, the desktop files and the install.
+# The whole program in a real X window, the command line, the desktop files,
+# the install and the Debian package.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 add_test(NAME desktop_entry_valid
   COMMAND desktop-file-validate ${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.desktop)
 add_test(NAME metainfo_valid
   COMMAND appstreamcli validate --no-net ${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.metainfo.xml)
+add_test(NAME metainfo_release
+  COMMAND ${CMAKE_COMMAND} -DMETAINFO=${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.metainfo.xml
+          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/resources/metainfo_release.cmake)
+# The usage, the version and no display, with an empty environment.
+add_test(NAME command_line
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/commandline/commandline.py
+          $<TARGET_FILE:ovilane> ${PROJECT_VERSION})
 
 # Each run starts its own X server on a free display and its own temp folders,
 # so these may run in parallel with everything else.
@@ -14,4 +22,8 @@ add_test(NAME endtoend
 add_test(NAME install_and_start
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py install
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend install_and_start PROPERTIES TIMEOUT 300)
+add_test(NAME debian_package
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
+          --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
+          --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+set_tests_properties(endtoend install_and_start debian_package PROPERTIES TIMEOUT 300)

@@ -2,6 +2,7 @@
 
 #include "ClipControl.h"
 #include "PaintBox.h"
+#include "RussianButtons.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -146,7 +147,9 @@ void BoardView::OpenClips()
 
 void BoardView::ReportClipError(const QString& text)
 {
-    QMessageBox::critical(w.Window, QStringLiteral("Ovilane"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ovilane"), text, QMessageBox::Ok, w.Window);
+    SetRussianButtonTexts(box);
+    box.exec();
 }
 
 // --- drawing ----------------------------------------------------------------

@@ -361,6 +361,29 @@ def report_failure(s, artifacts):
             print("no screenshot: %s" % error)
 
 
+def start_installed(s, launcher):
+    """Starts an installed program by its launcher from a folder that holds
+    no clips, sees its first game and its selection loop, and quits it."""
+    s.start()
+    elsewhere = os.path.join(s.dir, "elsewhere")
+    os.makedirs(elsewhere)
+    program = Program(s, [launcher], elsewhere)
+    program.wait_main_window()
+    program.park_pointer()
+    program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+    # The selection loop plays from the clip beside the program.
+    frames = program.sample_cell(START_CELLS[1])
+    check(len(frames) >= 2, "the selection loop does not play")
+    check(not program.other_windows(), "a message box came up: %s"
+          % [s.window_name(w) for w in program.other_windows()])
+    print("installed program came up from another folder: ok")
+    program.press_escape()
+    program.wait_question_box()
+    s.key("Return")
+    status = program.wait_exit(15)
+    check(status == 0, "the installed program ended with status %d" % status)
+
+
 def install(args):
     with XSession("install") as s:
         try:
@@ -368,14 +391,14 @@ def install(args):
             proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
                                   capture_output=True, text=True, timeout=240)
             check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
-            program_dir = os.path.join(prefix, "lib", "ovilane")
+            program_dir = os.path.join(prefix, "lib", "games", "ovilane")
             exe = os.path.join(program_dir, "ovilane")
-            check(os.access(exe, os.X_OK), "no executable in lib/ovilane")
+            check(os.access(exe, os.X_OK), "no executable in lib/games/ovilane")
             for clip in ("allColors.avi", "allSelected.avi", "libovilane-clips.so"):
                 check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
-            launcher = os.path.join(prefix, "bin", "ovilane")
-            check(os.path.islink(launcher), "bin/ovilane is no link")
-            check(os.path.realpath(launcher) == os.path.realpath(exe), "bin/ovilane does not lead to the program")
+            launcher = os.path.join(prefix, "games", "ovilane")
+            check(os.path.islink(launcher), "games/ovilane is no link")
+            check(os.path.realpath(launcher) == os.path.realpath(exe), "games/ovilane does not lead to the program")
             app_id = "org.ovilane.Ovilane"
             desktop = os.path.join(prefix, "share", "applications", app_id + ".desktop")
             metainfo = os.path.join(prefix, "share", "metainfo", app_id + ".metainfo.xml")
@@ -386,26 +409,7 @@ def install(args):
                 proc = subprocess.run(argv, capture_output=True, text=True, timeout=60)
                 check(proc.returncode == 0, "%s rejects the installed file:\n%s%s" % (argv[0], proc.stdout, proc.stderr))
             print("installed layout: ok")
-
-            # Started by its launcher from a folder that holds no clips.
-            s.start()
-            elsewhere = os.path.join(s.dir, "elsewhere")
-            os.makedirs(elsewhere)
-            program = Program(s, [launcher], elsewhere)
-            program.wait_main_window()
-            program.park_pointer()
-            program.wait_board("the start position", lambda b: b.is_start_position(), 20)
-            # The selection loop plays from the clip beside the program.
-            frames = program.sample_cell(START_CELLS[1])
-            check(len(frames) >= 2, "the selection loop does not play")
-            check(not program.other_windows(), "a message box came up: %s"
-                  % [s.window_name(w) for w in program.other_windows()])
-            print("installed program came up from another folder: ok")
-            program.press_escape()
-            program.wait_question_box()
-            s.key("Return")
-            status = program.wait_exit(15)
-            check(status == 0, "the installed program ended with status %d" % status)
+            start_installed(s, launcher)
         except Exception:
             report_failure(s, args.artifacts)
             raise

@@ -416,7 +416,8 @@ void TestResources::regeneratingGivesTheCommittedFiles()
         }
     };
     compareTree(out.filePath("resources"), QStringLiteral(OVILANE_RESOURCES),
-                {"CMakeLists.txt", "org.ovilane.Ovilane.desktop", "org.ovilane.Ovilane.metainfo.xml"});
+                {"CMakeLists.txt", "org.ovilane.Ovilane.desktop", "org.ovilane.Ovilane.metainfo.xml", "ovilane.6.in",
+                 "debian/changelog", "debian/copyright"});
     compareTree(out.filePath("broken"), QStringLiteral(OVILANE_TEST_CLIPS "/broken"), {});
     compareTree(out.filePath("encodings"), QStringLiteral(OVILANE_TEST_CLIPS "/encodings"), {});
     QVERIFY(compared >= 35);

@@ -7,14 +7,17 @@
 
 #include "ClipControl.h"
 #include "PaintBox.h"
+#include "QtTranslation.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -88,6 +91,8 @@ private slots:
     void formResize();
     void firstGameAtTheFirstActivationOnly();
     void exitQuestionOnEveryWayOfClosing();
+    void exitQuestionInRussian_data();
+    void exitQuestionInRussian();
     void freshGameDiscardsTheOldMovesConversions();
 };
 
@@ -277,6 +282,43 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!form.isVisible());
     QCOMPARE(yes.boxes, 1);
+}
+
+void TestWindow::exitQuestionInRussian_data()
+{
+    QTest::addColumn<bool>("translationFound");
+    QTest::newRow("Qt's translation found") << true;
+    QTest::newRow("no translation") << false;
+}
+
+void TestWindow::exitQuestionInRussian()
+{
+    QFETCH(bool, translationFound);
+    const QTemporaryDir empty;
+    const auto qtRussian =
+        InstallQtRussian(translationFound ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : empty.path());
+    QCOMPARE(qtRussian != nullptr, translationFound);
+    // Qt's own texts follow the translation, the question's buttons do not.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") == QStringLiteral("Отмена"), translationFound);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList texts;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, [&texts] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            box->button(QMessageBox::Cancel)->click();
+        }
+    });
+    answer.start();
+    form.close();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Да"), QStringLiteral("Отмена")}));
+    QVERIFY(form.isVisible());
 }
 
 void TestWindow::freshGameDiscardsTheOldMovesConversions()

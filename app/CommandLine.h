@@ -1,0 +1,9 @@
+#pragma once
+// The command line, answered before any window or application object
+// exists, so that the usage, the version and the word that there is no
+// display all come without one.
+
+#include <optional>
+
+// The status to end with at once, or nothing when the game should start.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]);
