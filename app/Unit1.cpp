@@ -207,14 +207,27 @@ void TForm1::FormActivate()
     board.OpenClips();
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first showing starts the first game, whether or not the window
+    // manager ever gives the window the focus (a window cannot be activated
+    // before it shows). Later showings, as after a minimised window comes
+    // back, start nothing.
+    if (!started) {
+        started = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Only the first activation of the run starts a game.
+    // By the first activation the window manager has framed the window:
+    // fit it to the screen again, frame included.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated) {
         activated = true;
         FitToScreen();
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
     }
 }
 

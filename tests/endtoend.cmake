@@ -11,7 +11,11 @@ add_test(NAME metainfo_valid
 add_test(NAME endtoend
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py play
           --program $<TARGET_FILE:ovilane> --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+# Without a window manager nothing activates the window.
+add_test(NAME endtoend_bare
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py bare
+          --program $<TARGET_FILE:ovilane> --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
 add_test(NAME install_and_start
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py install
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend install_and_start PROPERTIES TIMEOUT 300)
+set_tests_properties(endtoend endtoend_bare install_and_start PROPERTIES TIMEOUT 300)

@@ -3,10 +3,13 @@
 through xdotool, and what it shows read back from screenshots.
 
   endtoend.py play --program PATH [--artifacts DIR]
+  endtoend.py bare --program PATH [--artifacts DIR]
   endtoend.py install --build-dir DIR [--artifacts DIR]
 
 'play' plays a game as a user would: the first move by hand, the settings
 dialog, a fresh game of computers, and both answers to the exit question.
+'bare' starts the program on an X server without a window manager, where
+no window is ever activated, and sees the first game start all the same.
 'install' installs into a temporary prefix and starts the installed program
 once from another current directory.
 """
@@ -232,7 +235,7 @@ def play(args):
             program.wait_main_window()
             program.park_pointer()
 
-            # The first activation starts a game: five start pieces, player 1 (a person) to move.
+            # The first showing starts a game: five start pieces, player 1 (a person) to move.
             first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
             check(not program.other_windows(), "a message box came up at start")
             check_panels(program, first)
@@ -346,6 +349,25 @@ def play(args):
     return 0
 
 
+def bare(args):
+    with XSession("bare") as s:
+        try:
+            s.start(with_wm=False)
+            program = Program(s, [os.path.abspath(args.program)], s.dir)
+            program.wait_main_window()
+            program.park_pointer()
+            # Nothing activates the window here; its first showing starts the game.
+            first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            check_panels(program, first)
+            check(not program.other_windows(), "a message box came up at start")
+            check(s.active_window() != program.window, "the window was activated after all")
+            print("start position and panels without a window manager: ok")
+        except Exception:
+            report_failure(s, args.artifacts)
+            raise
+    return 0
+
+
 def report_failure(s, artifacts):
     traceback.print_exc()
     print("--- program output ---\n" + s.log("program.log"))
@@ -418,12 +440,15 @@ def main():
     p = sub.add_parser("play")
     p.add_argument("--program", required=True)
     p.add_argument("--artifacts")
+    b = sub.add_parser("bare")
+    b.add_argument("--program", required=True)
+    b.add_argument("--artifacts")
     i = sub.add_parser("install")
     i.add_argument("--build-dir", required=True)
     i.add_argument("--artifacts")
     args = parser.parse_args()
     try:
-        return play(args) if args.command == "play" else install(args)
+        return {"play": play, "bare": bare, "install": install}[args.command](args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1
