@@ -25,7 +25,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import SCREEN_H, SCREEN_W, Failure, XSession, wait_until  # noqa: E402
 
 # Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
 LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
@@ -225,6 +225,21 @@ def check_panels(program, board):
         check(ink > 20, "the score panel of player %d shows no text in its colour" % player)
 
 
+def check_centred(s, window):
+    """The window's frame, not just its client area, sits in the screen's middle."""
+    def off_centre():
+        frame = s.frame_geometry(window)
+        if frame is None:
+            return None
+        x, y, width, height = frame
+        return x + width / 2 - SCREEN_W / 2, y + height / 2 - SCREEN_H / 2
+    try:
+        wait_until("the dialog's frame to be centred",
+                   lambda: (lambda o: o is not None and abs(o[0]) <= 1 and abs(o[1]) <= 1)(off_centre()), 3)
+    except Failure:
+        raise Failure("the dialog's frame is off the screen's centre by %s" % (off_centre(),)) from None
+
+
 def play(args):
     with XSession("endtoend") as s:
         try:
@@ -290,6 +305,7 @@ def play(args):
             dialog = s.wait_window(DIALOG_TITLE, 10)
             dx, dy, dw, dh = s.client_geometry(dialog)
             check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
+            check_centred(s, dialog)
 
             def kind_picture(column):
                 return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)

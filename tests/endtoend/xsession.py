@@ -251,6 +251,16 @@ class XSession:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def frame_geometry(self, window):
+        """Absolute position and size of the window with the frame the
+        window manager put around it, or None while it has none."""
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False).stdout
+        if "=" not in out:
+            return None
+        left, right, top, bottom = (int(v) for v in out.partition("=")[2].split(","))
+        x, y, width, height = self.client_geometry(window)
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def screenshot(self):
         return parse_xwd(self.run(["xwd", "-root", "-silent"], binary=True).stdout)
 
