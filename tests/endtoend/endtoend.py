@@ -226,16 +226,20 @@ def check_panels(program, board):
 
 
 def check_centred(s, window):
-    """The window's frame, not just its client area, sits in the screen's middle."""
+    """The window's frame, not just its client area, comes to the screen's
+    middle (to the pixel, as the odd sizes allow)."""
     def off_centre():
         frame = s.frame_geometry(window)
         if frame is None:
             return None
         x, y, width, height = frame
         return x + width / 2 - SCREEN_W / 2, y + height / 2 - SCREEN_H / 2
+
+    def centred():
+        offset = off_centre()
+        return offset is not None and abs(offset[0]) <= 1 and abs(offset[1]) <= 1
     try:
-        wait_until("the dialog's frame to be centred",
-                   lambda: (lambda o: o is not None and abs(o[0]) <= 1 and abs(o[1]) <= 1)(off_centre()), 3)
+        wait_until("the dialog's frame to be centred", centred, 3)
     except Failure:
         raise Failure("the dialog's frame is off the screen's centre by %s" % (off_centre(),)) from None
 
@@ -303,9 +307,10 @@ def play(args):
             # The settings dialog, from "Настройка".
             program.s.click(*program.at(512 + 48, 332 + 18))
             dialog = s.wait_window(DIALOG_TITLE, 10)
+            # Centred already on this first showing; only then is it clicked.
+            check_centred(s, dialog)
             dx, dy, dw, dh = s.client_geometry(dialog)
             check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
-            check_centred(s, dialog)
 
             def kind_picture(column):
                 return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)
