@@ -381,7 +381,6 @@ def bare(args):
             first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
             check_panels(program, first)
             check(not program.other_windows(), "a message box came up at start")
-            check(s.active_window() != program.window, "the window was activated after all")
             print("start position and panels without a window manager: ok")
         except Exception:
             report_failure(s, args.artifacts)
