@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 // The design's window colour, $006C00.
@@ -50,6 +53,29 @@ void AddInnerBevel(QFrame* panel)
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(1);
 }
+// Runs an action once, right after the window's first exposure has been
+// painted.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> action) : QObject(window), action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, action);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
 }  // namespace
 
 TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
@@ -212,11 +238,11 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The first showing starts the first game, whether or not the window
     // manager ever gives the window the focus (a window cannot be activated
-    // before it shows). Later showings, as after a minimised window comes
-    // back, start nothing.
+    // before it shows), once the empty board is on the screen. Later
+    // showings, as after a minimised window comes back, start nothing.
     if (!started) {
         started = true;
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        new FirstExposure(windowHandle(), [this] { FormActivate(); });
     }
 }
 
