@@ -7,7 +7,8 @@ through xdotool, and what it shows read back from screenshots.
   endtoend.py install --build-dir DIR [--artifacts DIR]
 
 'play' plays a game as a user would: the first move by hand, the settings
-dialog, a fresh game of computers, and both answers to the exit question.
+dialog (its frame centred on the screen at its first showing), a fresh game
+of computers, and both answers to the exit question.
 'bare' starts the program on an X server without a window manager, where
 no window is ever activated, and sees the first game start all the same.
 'install' installs into a temporary prefix and starts the installed program

@@ -1,6 +1,8 @@
-"""A private X display with a window manager, real X input and screenshots.
+"""A private X display, with or without a window manager, real X input and
+screenshots.
 
-Used by the end-to-end and install tests and by the application metrics.
+Used by the end-to-end and install tests, the application metrics and the
+README's screenshot (scripts/screenshot.py).
 Everything started here is stopped again by close(), also after a failure.
 """
 
