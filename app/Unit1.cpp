@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 // The design's window colour, $006C00.
@@ -51,6 +54,29 @@ void AddInnerBevel(QFrame* panel)
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(1);
 }
+// Runs an action once, right after the window's first exposure has been
+// painted.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> action) : QObject(window), action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, action);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
 }  // namespace
 
 TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
@@ -203,14 +229,27 @@ void TForm1::FormActivate()
     board.OpenClips();
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first showing starts the first game, whether or not the window
+    // manager ever gives the window the focus (a window cannot be activated
+    // before it shows), once the empty board is on the screen. Later
+    // showings, as after a minimised window comes back, start nothing.
+    if (!started) {
+        started = true;
+        new FirstExposure(windowHandle(), [this] { FormActivate(); });
+    }
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Only the first activation of the run starts a game.
+    // By the first activation the window manager has framed the window:
+    // fit it to the screen again, frame included.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated) {
         activated = true;
         FitToScreen();
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
     }
 }
 

@@ -61,6 +61,7 @@ public:
     QPushButton* Button2 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -74,5 +75,6 @@ private:
     bool FormCloseQuery();
 
     TForm2* form2 = nullptr;
-    bool activated = false;
+    bool started = false;    // the first game has been started
+    bool activated = false;  // the window has been active once
 };

@@ -16,6 +16,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QWindow>
 
 #include <functional>
 
@@ -202,6 +204,9 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         box->setEditable(false);
         box->addItems({QStringLiteral("Осторожное"), QStringLiteral("Нормальное"), QStringLiteral("Агрессивное")});
         box->setMaxVisibleItems(3);
+        // The rows keep the items' height of 14 pixels: the menu-like rows
+        // that some styles give a list would take the style's own height.
+        box->setItemDelegate(new QStyledItemDelegate(box));
         if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))
             for (int row = 0; row < model->rowCount(); ++row)
                 model->item(row)->setSizeHint(QSize(0, 14));
@@ -338,6 +343,27 @@ void TForm2::showEvent(QShowEvent* event)
     FormActivate();
 }
 
+void TForm2::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // By its activation the window manager has framed the dialog: a frame
+    // other than the one it was centred by puts it in the centre again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FrameMargins() != centredBy)
+        CentreOnScreen();
+}
+
+QMargins TForm2::FrameMargins() const
+{
+    // The window manager frames the dialog only after its first showing;
+    // until then the main window's frame, from the same window manager,
+    // stands for its own.
+    QWindow* own = windowHandle();
+    if (own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    return owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+}
+
 void TForm2::CentreOnScreen()
 {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
@@ -345,9 +371,13 @@ void TForm2::CentreOnScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = frameGeometry();
+    // The frame, not just the client area, goes to the screen's centre. The
+    // client area is placed: a move would place the frame if its size is
+    // known, the client area if not.
+    centredBy = FrameMargins();
+    QRect frame = geometry().marginsAdded(centredBy);
     frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+    setGeometry(frame.marginsRemoved(centredBy));
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include "Game.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QPixmap>
 
 #include <array>
@@ -44,12 +45,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate(const std::array<QPixmap, 6>& cellImages);
     void FormKeyDown(QKeyEvent* event);
     void CentreOnScreen();
+    QMargins FrameMargins() const;
 
     Game& game;
     std::array<QPixmap, 3> kindImages;       // indexed by PlayerKind
@@ -61,4 +64,5 @@ private:
     GlyphButton* avCoolBtn1 = nullptr;
     GlyphButton* avCoolBtn2 = nullptr;
     bool closing = false;
+    QMargins centredBy;  // the frame the dialog was last centred with
 };

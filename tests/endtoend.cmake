@@ -19,6 +19,10 @@ add_test(NAME command_line
 add_test(NAME endtoend
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py play
           --program $<TARGET_FILE:ovilane> --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+# Without a window manager nothing activates the window.
+add_test(NAME endtoend_bare
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py bare
+          --program $<TARGET_FILE:ovilane> --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
 add_test(NAME install_and_start
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py install
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
@@ -26,4 +30,4 @@ add_test(NAME debian_package
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
           --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
           --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend install_and_start debian_package PROPERTIES TIMEOUT 300)
+set_tests_properties(endtoend endtoend_bare install_and_start debian_package PROPERTIES TIMEOUT 300)

@@ -6,6 +6,7 @@
 #include "RecordingView.h"
 #include "Unit2.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +172,26 @@ private slots:
             // Column i lies above combo box i.
             const QPoint column = KindImage(i)->mapTo(dialog.get(), QPoint(30, 25));
             QVERIFY(column.x() > (i - 1) * 76 && column.x() < i * 76);
+        }
+    }
+
+    // The open list has rows of the design's 14 pixels, all three in view.
+    void listRowsAreFourteenPixelsHigh()
+    {
+        ShowDialog();
+        for (int i = 1; i <= 5; ++i) {
+            QComboBox* box = Combo(i);
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            for (int row = 0; row < 3; ++row) {
+                const QRect r = list->visualRect(box->model()->index(row, 0));
+                QCOMPARE(r.height(), 14);
+                QCOMPARE(r.top() - list->visualRect(box->model()->index(0, 0)).top(), 14 * row);
+                QVERIFY(list->viewport()->rect().contains(r));
+            }
+            box->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
         }
     }
 

@@ -3,10 +3,14 @@
 through xdotool, and what it shows read back from screenshots.
 
   endtoend.py play --program PATH [--artifacts DIR]
+  endtoend.py bare --program PATH [--artifacts DIR]
   endtoend.py install --build-dir DIR [--artifacts DIR]
 
 'play' plays a game as a user would: the first move by hand, the settings
-dialog, a fresh game of computers, and both answers to the exit question.
+dialog (its frame centred on the screen at its first showing), a fresh game
+of computers, and both answers to the exit question.
+'bare' starts the program on an X server without a window manager, where
+no window is ever activated, and sees the first game start all the same.
 'install' installs into a temporary prefix and starts the installed program
 once from another current directory.
 """
@@ -22,7 +26,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import SCREEN_H, SCREEN_W, Failure, XSession, wait_until  # noqa: E402
 
 # Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
 LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
@@ -222,6 +226,25 @@ def check_panels(program, board):
         check(ink > 20, "the score panel of player %d shows no text in its colour" % player)
 
 
+def check_centred(s, window):
+    """The window's frame, not just its client area, comes to the screen's
+    middle (to the pixel, as the odd sizes allow)."""
+    def off_centre():
+        frame = s.frame_geometry(window)
+        if frame is None:
+            return None
+        x, y, width, height = frame
+        return x + width / 2 - SCREEN_W / 2, y + height / 2 - SCREEN_H / 2
+
+    def centred():
+        offset = off_centre()
+        return offset is not None and abs(offset[0]) <= 1 and abs(offset[1]) <= 1
+    try:
+        wait_until("the dialog's frame to be centred", centred, 3)
+    except Failure:
+        raise Failure("the dialog's frame is off the screen's centre by %s" % (off_centre(),)) from None
+
+
 def play(args):
     with XSession("endtoend") as s:
         try:
@@ -232,7 +255,7 @@ def play(args):
             program.wait_main_window()
             program.park_pointer()
 
-            # The first activation starts a game: five start pieces, player 1 (a person) to move.
+            # The first showing starts a game: five start pieces, player 1 (a person) to move.
             first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
             check(not program.other_windows(), "a message box came up at start")
             check_panels(program, first)
@@ -285,6 +308,8 @@ def play(args):
             # The settings dialog, from "Настройка".
             program.s.click(*program.at(512 + 48, 332 + 18))
             dialog = s.wait_window(DIALOG_TITLE, 10)
+            # Centred already on this first showing; only then is it clicked.
+            check_centred(s, dialog)
             dx, dy, dw, dh = s.client_geometry(dialog)
             check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
 
@@ -340,6 +365,24 @@ def play(args):
             status = program.wait_exit(15)
             check(status == 0, "the program ended with status %d" % status)
             print("Esc and Yes: exit status 0: ok")
+        except Exception:
+            report_failure(s, args.artifacts)
+            raise
+    return 0
+
+
+def bare(args):
+    with XSession("bare") as s:
+        try:
+            s.start(with_wm=False)
+            program = Program(s, [os.path.abspath(args.program)], s.dir)
+            program.wait_main_window()
+            program.park_pointer()
+            # Nothing activates the window here; its first showing starts the game.
+            first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            check_panels(program, first)
+            check(not program.other_windows(), "a message box came up at start")
+            print("start position and panels without a window manager: ok")
         except Exception:
             report_failure(s, args.artifacts)
             raise
@@ -422,12 +465,15 @@ def main():
     p = sub.add_parser("play")
     p.add_argument("--program", required=True)
     p.add_argument("--artifacts")
+    b = sub.add_parser("bare")
+    b.add_argument("--program", required=True)
+    b.add_argument("--artifacts")
     i = sub.add_parser("install")
     i.add_argument("--build-dir", required=True)
     i.add_argument("--artifacts")
     args = parser.parse_args()
     try:
-        return play(args) if args.command == "play" else install(args)
+        return {"play": play, "bare": bare, "install": install}[args.command](args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1

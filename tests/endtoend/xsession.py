@@ -1,6 +1,8 @@
-"""A private X display with a window manager, real X input and screenshots.
+"""A private X display, with or without a window manager, real X input and
+screenshots.
 
-Used by the end-to-end and install tests and by the application metrics.
+Used by the end-to-end and install tests, the application metrics and the
+README's screenshot (scripts/screenshot.py).
 Everything started here is stopped again by close(), also after a failure.
 """
 
@@ -250,6 +252,16 @@ class XSession:
                 values[key.strip()] = value.strip()
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
+
+    def frame_geometry(self, window):
+        """Absolute position and size of the window with the frame the
+        window manager put around it, or None while it has none."""
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False).stdout
+        if "=" not in out:
+            return None
+        left, right, top, bottom = (int(v) for v in out.partition("=")[2].split(","))
+        x, y, width, height = self.client_geometry(window)
+        return x - left, y - top, width + left + right, height + top + bottom
 
     def screenshot(self):
         return parse_xwd(self.run(["xwd", "-root", "-silent"], binary=True).stdout)

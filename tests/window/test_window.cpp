@@ -1,5 +1,5 @@
 // The main window: its properties and layout, the panels placed on resize,
-// the first game started by the first activation only, the exit question on
+// the first game started by the first showing only, the exit question on
 // Esc and on closing, and a fresh game from the settings dialog that nothing
 // of the old move reaches.
 
@@ -39,6 +39,15 @@ struct Answer {
             }
         });
         timer.start();
+    }
+};
+
+// Withholds activation from the windows it filters, as a bare X server or a
+// desktop that keeps new windows from taking the focus does.
+struct NoActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
     }
 };
 
@@ -89,7 +98,7 @@ private slots:
     void layout();
     void formResize_data();
     void formResize();
-    void firstGameAtTheFirstActivationOnly();
+    void firstGameAtTheFirstShowingOnly();
     void exitQuestionOnEveryWayOfClosing();
     void exitQuestionInRussian_data();
     void exitQuestionInRussian();
@@ -202,14 +211,17 @@ void TestWindow::formResize()
     QCOMPARE(form.Label4->pos(), QPoint(512, 372));
 }
 
-void TestWindow::firstGameAtTheFirstActivationOnly()
+void TestWindow::firstGameAtTheFirstShowingOnly()
 {
     TForm1 form;
     TForm2 dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     QCOMPARE(form.game.GameNumber, 0u);
+    // Shown, but the window never learns of an activation.
+    NoActivation noActivation;
+    form.installEventFilter(&noActivation);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.game.GameNumber, 1u);
     QCOMPARE(BoardText(form.game.Board), StartPosition());
     QCOMPARE(form.game.CurrentPlayer, 1);
@@ -229,6 +241,11 @@ void TestWindow::firstGameAtTheFirstActivationOnly()
     QCOMPARE(form.SelAVI->StartFrame(), 1);
     QCOMPARE(form.SelAVI->StopFrame(), 7);
 
+    // Shown again and activated now: no second game.
+    form.hide();
+    form.removeEventFilter(&noActivation);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     // Another window and back: no second game.
     QWidget other;
     other.show();

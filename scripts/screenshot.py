@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Takes the README's screenshot: a game in progress in the real program,
+on a private X server with a window manager.
+
+  scripts/screenshot.py [--program build/app/ovilane] [--output doc/screenshot.png] [--moves 6]
+
+Player 1 (the person) makes its moves by clicks, each from one of its pieces
+to the cell the computer suggests; the computer players answer. Then, with
+player 1 to move again and its suggestion showing, the window is captured
+with its frame (ImageMagick's import).
+"""
+
+import argparse
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "endtoend"))
+from endtoend import Program, blue_to_move  # noqa: E402
+from xsession import Failure, XSession, wait_until  # noqa: E402
+
+
+def players_turn(program, board):
+    """Player 1 is to move and the computer has found it a move."""
+    return blue_to_move(program, board) > 500
+
+
+def suggested_target(program, samples=12):
+    """The cell that carries the pulsing ring: an empty one that player 1
+    can reach (a yellow piece, still or turning, looks like the ring too)."""
+    seen = {}
+    for _ in range(samples):
+        board = program.board()
+        for cell, n in board.rings.items():
+            if board.cells[cell] == 0 and source_for(board, cell):
+                seen[cell] = max(seen.get(cell, 0), n)
+        time.sleep(0.07)
+    cell = max(seen, key=seen.get, default=None)
+    return cell if cell and seen[cell] >= 8 else None
+
+
+def source_for(board, target):
+    """One of player 1's pieces that can reach the target: a neighbour if
+    there is one (a copy), else one two cells away (a jump)."""
+    ours = sorted(board.pieces(1), key=lambda c: max(abs(c[0] - target[0]), abs(c[1] - target[1])))
+    for cell in ours:
+        if max(abs(cell[0] - target[0]), abs(cell[1] - target[1])) in (1, 2):
+            return cell
+    return None
+
+
+def play_moves(program, moves):
+    board = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+    for n in range(moves):
+        target = wait_until("a suggestion for player 1", lambda: suggested_target(program), 20)
+        board = program.board()
+        source = source_for(board, target)
+        if source is None:
+            raise Failure("no piece of player 1 reaches the suggested cell %s" % (target,))
+        program.click_cell(source)
+        program.click_cell(target)
+        program.park_pointer()
+        moved = program.wait_board("player 1's move to show", lambda b: b.cells[target] == 1, 10)
+        program.wait_board("the computers to answer",
+                           lambda b: b.cells != moved.cells and players_turn(program, b), 60)
+        print("move %d: %s to %s" % (n + 1, source, target))
+
+
+def capture(session, program, output):
+    wait_until("the suggestion to show", lambda: suggested_target(program), 20)
+    frame = session.frame_geometry(program.window) or session.client_geometry(program.window)
+    x, y, width, height = frame
+    os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+    session.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+                 "-strip", os.path.abspath(output)], timeout=60)
+    print("wrote %s (%dx%d)" % (output, width, height))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", default=os.path.join(ROOT, "build", "app", "ovilane"))
+    parser.add_argument("--output", default=os.path.join(ROOT, "doc", "screenshot.png"))
+    parser.add_argument("--moves", type=int, default=6)
+    args = parser.parse_args()
+    if not os.access(args.program, os.X_OK):
+        print("screenshot.py: no program at %s (build the project first)" % args.program, file=sys.stderr)
+        return 1
+    with XSession("screenshot") as session:
+        try:
+            session.start()
+            program = Program(session, [os.path.abspath(args.program)], session.dir)
+            program.wait_main_window()
+            program.park_pointer()
+            play_moves(program, args.moves)
+            capture(session, program, args.output)
+        except Failure as failure:
+            print("screenshot.py: %s\n%s" % (failure, session.log("program.log")), file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
