@@ -379,21 +379,28 @@ private slots:
         QCOMPARE(game->Players[4].Kind, pkComputer);
     }
 
-    // The main window runs the dialog modally and reads the flags afterwards.
-    void aModalRunEndsWithTheFlagsSet()
+    // The main window opens the dialog window-modal without waiting, and
+    // reads the flags when it has finished.
+    void anOpenedDialogFinishesWithTheFlagsSet()
     {
+        TForm2& modal = *dialog;
         game->DialogOpen = false;
-        bool openDuring = false;
-        QTimer::singleShot(50, this, [&] {
-            openDuring = game->DialogOpen;
-            QTest::mouseClick(Button(1), Qt::LeftButton);
+        int finished = 0;
+        bool restartAtFinish = false;
+        connect(&modal, &QDialog::finished, this, [&] {
+            ++finished;
+            restartAtFinish = game->RestartRequested;
         });
-        // A runaway dialog must not hang the suite.
-        QTimer::singleShot(5000, dialog.get(), [this] { dialog->hide(); });
-        dialog->exec();
-        QVERIFY(openDuring);
+        modal.open();
+        QCOMPARE(modal.windowModality(), Qt::WindowModal);
+        QVERIFY(modal.isVisible());
+        QVERIFY(game->DialogOpen);
+        QCOMPARE(finished, 0);
+        QTest::mouseClick(Button(1), Qt::LeftButton);
+        QCOMPARE(finished, 1);
+        QVERIFY(restartAtFinish);
         QVERIFY(!game->DialogOpen);
-        QVERIFY(game->RestartRequested);
+        QVERIFY(!modal.isVisible());
     }
 
     // A real eliminated player, put out by the turn cycle, comes back on "Продолжить".
