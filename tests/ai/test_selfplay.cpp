@@ -39,15 +39,6 @@ struct CheckingPlay : SelfPlay {
             fault = "trial mode left on";
     }
 };
-
-int Pieces(const Game& game, int player)
-{
-    int n = 0;
-    for (int y = 1; y <= BoardSize; ++y)
-        for (int x = 1; x <= BoardSize; ++x)
-            n += game.Board[x][y] == player;
-    return n;
-}
 }  // namespace
 
 class TestSelfPlay : public QObject {
@@ -90,9 +81,9 @@ private slots:
             QVERIFY(game.IsInGame(r.Winner));
             for (int p = 1; p <= PlayerCount; ++p)
                 if (game.IsInGame(p) && p != r.Winner) {
-                    QVERIFY(Pieces(game, p) <= Pieces(game, r.Winner));
+                    QVERIFY(game.CountPieces(p) <= game.CountPieces(r.Winner));
                     if (p < r.Winner)
-                        QVERIFY(Pieces(game, p) < Pieces(game, r.Winner));
+                        QVERIFY(game.CountPieces(p) < game.CountPieces(r.Winner));
                 }
             // Either the board is full or only the winner is left.
             int empty = 0;

@@ -9,7 +9,33 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QMouseEvent>
+#include <QStringList>
 #include <QTest>
+
+// Every warning Qt prints while the test runs, but the offscreen platform's
+// own that it cannot size a fixed dialog's frame.
+inline QStringList& QtWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+inline void RecordQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+        QtWarnings() << text;
+}
+
+// A press and its release, queued behind whatever events are pending.
+inline void PostPress(QWidget* target, QPointF at)
+{
+    const QPointF global = target->mapToGlobal(at);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
 
 struct WindowHost {
     TForm1 form;

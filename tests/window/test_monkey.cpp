@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -26,15 +25,6 @@
 #include <vector>
 
 namespace {
-QStringList warnings;
-
-void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    // The offscreen platform cannot size a fixed dialog's frame; nothing of ours.
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
-        warnings << text;
-}
-
 struct SeededDraw : RandomSource {
     explicit SeededDraw(uint32_t seed) : engine(seed) {}
     int32_t Draw(int32_t n) override { return std::uniform_int_distribution<int32_t>(1, n)(engine); }
@@ -126,15 +116,8 @@ void TestMonkey::PressThroughWindow(Table& table, QWidget* widget)
 
 void TestMonkey::PostPresses(Table& table)
 {
-    PaintBox* pb = table.host.form.PB;
-    for (int i = 0; i < 2; ++i) {
-        const QPointF at = CellRect(PieceOrTarget(table)).ToQRect().center();
-        const QPointF global = pb->mapToGlobal(at);
-        QCoreApplication::postEvent(pb, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(pb, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-    }
+    for (int i = 0; i < 2; ++i)
+        PostPress(table.host.form.PB, CellRect(PieceOrTarget(table)).ToQRect().center());
 }
 
 // A game near its end, so that many games end within the run: a crowded
@@ -219,8 +202,8 @@ void TestMonkey::CheckWhole(Table& table, const QString& where)
     if (board.AwaitsMove() && (!game.IsInGame(game.CurrentPlayer) || board.Timer1.isActive()
                                || board.Timer2.isActive() || board.RunningConversions != 0))
         Fail(QStringLiteral("a move is awaited from player %1 mid-turn").arg(game.CurrentPlayer) + where);
-    if (!warnings.isEmpty())
-        Fail(warnings.join('\n') + where);
+    if (!QtWarnings().isEmpty())
+        Fail(QtWarnings().join('\n') + where);
     // The game reaches its end or the next hand-over; only the open dialog
     // holds a computer back, only a person keeps a move waiting.
     if (board.AwaitsMove() || game.GameOver || table.host.dialog.isVisible())
@@ -328,8 +311,8 @@ void TestMonkey::randomInputKeepsTheGameWhole()
     engine.seed(seed);
     SeededDraw draw(seed);
 
-    warnings.clear();
-    qInstallMessageHandler(RecordWarnings);
+    QtWarnings().clear();
+    qInstallMessageHandler(RecordQtWarnings);
     BoxAnswerer answerer;
     constexpr int Windows = 10;
     std::vector<std::unique_ptr<Table>> tables;

@@ -7,29 +7,10 @@
 #include "ClipControl.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-QStringList warnings;
-
-void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    // The offscreen platform cannot size a fixed dialog's frame; nothing of ours.
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
-        warnings << text;
-}
-
-void PostPress(QWidget* target, QPoint at)
-{
-    const QPointF global = target->mapToGlobal(QPointF(at));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
 // The start of a game with the players of the game's settings.
 std::string StartPosition(const Game& game)
 {
@@ -38,15 +19,6 @@ std::string StartPosition(const Game& game)
         if (game.PlayerSettings[p].Kind != pkOut)
             board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
     return BoardText(board);
-}
-
-int Pieces(const Game& game, int player)
-{
-    int n = 0;
-    for (int y = 1; y <= BoardSize; ++y)
-        for (int x = 1; x <= BoardSize; ++x)
-            n += game.Board[x][y] == player;
-    return n;
 }
 
 // Blue (a person) steps from (1, 1) to (2, 1) and takes red's last piece at
@@ -68,13 +40,13 @@ class TestTurnTiming : public QObject {
 private slots:
     void init()
     {
-        warnings.clear();
-        qInstallMessageHandler(RecordWarnings);
+        QtWarnings().clear();
+        qInstallMessageHandler(RecordQtWarnings);
     }
     void cleanup()
     {
         qInstallMessageHandler(nullptr);
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
     }
 
     // Two presses already queued when the turn passes to a computer do not
@@ -103,7 +75,7 @@ private slots:
         // Red's own move, and the turn back to blue.
         QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
         QVERIFY(BoardText(host.form.game.Board) != before);
-        QCOMPARE(Pieces(host.form.game, 1), 2);
+        QCOMPARE(host.form.game.CountPieces(1), 2);
     }
 
     // "Новая игра" pressed while the messages of a move show behind the
@@ -198,9 +170,9 @@ private slots:
             QCOMPARE(host.form.game.Players[2].Kind, pkOut);
             // Violet moves, then blue; red never moved.
             QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
-            QCOMPARE(Pieces(host.form.game, 2), 1);
+            QCOMPARE(host.form.game.CountPieces(2), 1);
             QCOMPARE(host.form.game.Board[10][10], 2);
-            QCOMPARE(Pieces(host.form.game, 3), 2);
+            QCOMPARE(host.form.game.CountPieces(3), 2);
         }
     }
 
