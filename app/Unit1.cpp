@@ -238,7 +238,12 @@ void TForm1::showEvent(QShowEvent* event)
     // showings, as after a minimised window comes back, start nothing.
     if (!started) {
         started = true;
-        new FirstExposure(windowHandle(), [this] { FormActivate(); });
+        new FirstExposure(windowHandle(), [this] {
+            // Framed by now, if there is a window manager, even one that
+            // never activates the window.
+            FitToScreen();
+            FormActivate();
+        });
     }
 }
 
