@@ -157,6 +157,8 @@ class XSession:
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         }
+        # The sanitizer build's options reach the program under test.
+        self.env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         os.chmod(self.dir, 0o700)
         wait_until("the X server", lambda: self.run(["xprop", "-root", "-len", "1", "_NET_ACTIVE_WINDOW"],
                                                     check=False).returncode == 0, 10)
