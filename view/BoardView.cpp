@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 QColor FromColorRef(uint32_t color)
 {
@@ -22,6 +24,24 @@ QString ScoreText(int32_t value)
 {
     return value > 0 ? QString::asprintf("%.2d", value) : QStringLiteral("--");
 }
+
+// The frames a clip must hold for every loop the game plays from it: the
+// latest start and the six frames after it.
+template <typename Starts>
+constexpr int FramesNeeded(const Starts& starts)
+{
+    int last = 0;
+    for (int first : starts)
+        last = std::max(last, first + 6);
+    return last;
+}
+constexpr int ConversionFramesNeeded = [] {
+    int last = 0;
+    for (const auto& row : ConversionFrames)
+        last = std::max(last, FramesNeeded(row));
+    return last;
+}();
+constexpr int SelectionFramesNeeded = FramesNeeded(SelectionFrames);
 
 void Park(ClipControl* animator)
 {
@@ -113,13 +133,12 @@ void BoardView::OpenClips()
     clipsOpened = true;
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
-        animators[1]->Open(QStringLiteral("allColors.avi"));
+        animators[1]->Open(QStringLiteral("allColors.avi"), ConversionFramesNeeded);
         for (int i = 2; i <= 8; ++i)
             animators[i]->ShareClip(*animators[1]);
     }
-    w.SelAVI->Open(QStringLiteral("allSelected.avi"));
-    if (w.SelAVI->IsOpen())
-        w.SelAVI->SetRange(1, w.SelAVI->FrameCount() < 35 ? w.SelAVI->FrameCount() : 35);
+    if (w.SelAVI->Open(QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
+        w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
     // Reported only once both are settled: a message box runs events, and
     // whatever they start finds the clips as they will stay.

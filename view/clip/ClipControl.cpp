@@ -20,7 +20,7 @@ bool ClipControl::Fail(const QString& reason)
     return false;
 }
 
-bool ClipControl::Open(const QString& name)
+bool ClipControl::Open(const QString& name, int framesNeeded)
 {
     timer.stop();
     playing = false;
@@ -37,6 +37,10 @@ bool ClipControl::Open(const QString& name)
     if (!load || !load(name, clip, reason)) {
         update();
         return Fail(reason);
+    }
+    if (int(clip.frames.size()) < framesNeeded) {
+        update();
+        return Fail(QStringLiteral("the clip has %1 frames, %2 are needed").arg(clip.frames.size()).arg(framesNeeded));
     }
     frames = std::move(clip.frames);
     frameRate = clip.frameRate;

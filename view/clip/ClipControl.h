@@ -17,9 +17,9 @@ public:
 
     // Relative names are taken from the current directory. The decoder is a
     // module beside the program, loaded by the first Open; without it every
-    // Open fails. On failure the control is left closed and ErrorString()
-    // says why.
-    bool Open(const QString& fileName);
+    // Open fails. A clip of fewer than framesNeeded frames is refused too.
+    // On failure the control is left closed and ErrorString() says why.
+    bool Open(const QString& fileName, int framesNeeded = 1);
     // Takes over the clip that another control has opened, or its failure,
     // without reading the file again: the frames are shared, not copied.
     bool ShareClip(const ClipControl& other);
