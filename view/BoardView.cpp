@@ -140,6 +140,8 @@ void BoardView::OpenClips()
     if (w.SelAVI->Open(QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
         w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
+    // Every frame is decoded: FFmpeg is not needed again.
+    ClipControl::UnloadDecoder();
     // Reported only once both are settled: a message box runs events, and
     // whatever they start finds the clips as they will stay.
     if (animators[1] && !animators[1]->IsOpen() && !conversionClipReported) {

@@ -1,4 +1,5 @@
-// What the board asks of its two clips: every frame that it plays.
+// What the board asks of its two clips: every frame that it plays, and the
+// decoder only for as long as it reads them.
 
 #include "../view/BoardHost.h"
 #include "MessageBoxCloser.h"
@@ -11,6 +12,12 @@
 namespace {
 const QString ClipDir = QStringLiteral(OVILANE_CLIP_DIR);
 
+// Whether a library whose file name holds this text is mapped into the process.
+bool Mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
 }  // namespace
 
 class TestBoardClips : public QObject {
@@ -18,6 +25,7 @@ class TestBoardClips : public QObject {
 private slots:
     void shortClipIsRefusedOnce_data();
     void shortClipIsRefusedOnce();
+    void decoderIsGoneOnceBothClipsAreRead();
 };
 
 void TestBoardClips::shortClipIsRefusedOnce_data()
@@ -66,6 +74,32 @@ void TestBoardClips::shortClipIsRefusedOnce()
     QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, 5000);  // the computers move too
     QCOMPARE(closer.texts.size(), 1);
+}
+
+void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
+{
+    // All frames are decoded at open: nothing of the decoder, FFmpeg's
+    // libraries among it, needs to stay mapped while the game is played.
+    QVERIFY(!Mapped("libovilane-clips"));
+    BoardHost host;
+    QVERIFY(host.selAVI->IsOpen());
+    QVERIFY(host.view.Animators()[1]->IsOpen());
+    QVERIFY(!Mapped("libovilane-clips"));
+    QVERIFY(!Mapped("libavcodec"));
+    QVERIFY(!Mapped("libavformat"));
+
+    // The frames outlive the decoder that made them.
+    host.Setup(Capture, "hcc--");
+    host.Start();
+    QVERIFY(host.selAVI->isVisible());
+    QCOMPARE(host.selAVI->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32));
+
+    // A later open loads the decoder again.
+    ClipControl clip;
+    QVERIFY2(clip.Open(QStringLiteral("allSelected.avi")), qPrintable(clip.ErrorString()));
+    QCOMPARE(clip.FrameCount(), 35);
+    QCOMPARE(clip.Frame(9), host.selAVI->Frame(9));
 }
 
 QTEST_MAIN(TestBoardClips)

@@ -61,6 +61,11 @@ bool ClipControl::Open(const QString& name, int framesNeeded)
     return Ready();
 }
 
+void ClipControl::UnloadDecoder()
+{
+    UnloadDecoderModule();
+}
+
 bool ClipControl::ShareClip(const ClipControl& other)
 {
     timer.stop();
