@@ -101,6 +101,7 @@ void BoardView::CreateCellBitmap()
     cellBitmap = QImage(QSize(CellSize, CellSize) * ratio, QImage::Format_RGB16);
     cellBitmap.setDevicePixelRatio(ratio);
     cellBitmap.fill(Qt::black);
+    composedCells.clear();
 }
 
 void BoardView::CreateAnimators()
@@ -160,36 +161,48 @@ void BoardView::ReportClipError(const QString& text)
 
 // --- drawing ----------------------------------------------------------------
 
-void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
+const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 {
     const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
     if (cellBitmap.isNull() || cellBitmap.devicePixelRatio() != ratio)
         CreateCellBitmap();
-    const CellRectangle r = CellRect(x, y);
+    const uint8_t shown = value <= PlayerCount ? value : 0;
+    const int32_t radius = Marked == CellPoint{x, y} && RingRadius > 0 ? RingRadius : 0;
+    QImage& composed = composedCells[{shown, radius}];
+    if (!composed.isNull())
+        return composed;
     {
         QPainter cell(&cellBitmap);
-        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[value <= PlayerCount ? value : 0]);
-        if (Marked == CellPoint{x, y} && RingRadius > 0) {
+        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[shown]);
+        if (radius > 0) {
             // A two-pixel ring whose outermost pixels lie radius pixels from
             // the middle pixel (17, 17); the piece shows through.
-            const qreal c = (r.Right - r.Left) / 2 + 0.5;
+            const qreal c = CellSize / 2 + 0.5;
             cell.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
             cell.setBrush(Qt::NoBrush);
-            cell.drawEllipse(QPointF(c, c), RingRadius - 0.5, RingRadius - 0.5);
+            cell.drawEllipse(QPointF(c, c), radius - 0.5, radius - 0.5);
         }
     }
-    painter.drawImage(QPoint(r.Left, r.Top), cellBitmap);
+    // Converted as the canvas would convert it.
+    composed = QImage(cellBitmap.size(), QImage::Format_RGB32);
+    composed.setDevicePixelRatio(ratio);
+    QPainter canvas(&composed);
+    canvas.drawImage(QPoint(0, 0), cellBitmap);
+    return composed;
+}
+
+void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
+{
+    const CellRectangle r = CellRect(x, y);
+    painter.drawImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
 }
 
 void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
 {
     if (!w.PB)
         return;
-    {
-        QPainter painter(&w.PB->Canvas());
-        ComposeCell(painter, x, y, value);
-    }
-    w.PB->update(CellRect(x, y).ToQRect());
+    const CellRectangle r = CellRect(x, y);
+    w.PB->PutImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
 }
 
 void BoardView::PBPaint(QPainter& painter)
