@@ -15,6 +15,12 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
+    // The board changes a cell or two at a time, twenty-odd times a second
+    // while a person thinks: such small pictures cost the X server less sent
+    // with their request than through shared memory, which Qt follows with
+    // a round trip before it paints there again.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.

@@ -27,3 +27,10 @@ target_compile_definitions(test_clip_without_decoder PRIVATE
   OVILANE_CLIP_MODULE_FILE="$<TARGET_FILE:ovilane_clipmodule>"
   OVILANE_NOT_A_DECODER_FILE="$<TARGET_FILE:ovilane_not_a_decoder>")
 add_dependencies(test_clip_without_decoder ovilane_not_a_decoder ovilane_clips)
+
+# The board's demands on its clips, with the real decoder module.
+ovilane_add_test(test_board_clips SOURCES clip/test_board_clips.cpp LIBS ovilane_view)
+target_compile_definitions(test_board_clips PRIVATE
+  OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
+  OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip")
+add_dependencies(test_board_clips ovilane_clips)

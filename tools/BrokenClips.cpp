@@ -76,6 +76,13 @@ bool WriteOtherEncodings(const QString& folder)
     return ok;
 }
 
+bool WriteShortClip(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const auto all = Pictures::SelectionFrames();
+    return Write(QDir(folder), "34-frames.avi", Clip({all.begin(), all.begin() + 34}));
+}
+
 bool WriteBrokenClips(const QString& folder)
 {
     QDir().mkpath(folder);
@@ -148,5 +155,7 @@ bool WriteBrokenClips(const QString& folder)
         Put32(slow, avih, 0xFFFFFFFFu);
         ok &= Write(dir, "slow-rate.avi", slow);
     }
+    // A thousand frames a second: a loop would repaint its cell as often.
+    ok &= Write(dir, "fast-rate.avi", Clip(SevenFrames(), 1000));
     return ok;
 }

@@ -10,3 +10,7 @@ bool WriteBrokenClips(const QString& folder);
 // run-length coded one and a 16-bit uncompressed one; and a clip whose
 // second and sixth frames are empty chunks that repeat the frame before.
 bool WriteOtherEncodings(const QString& folder);
+
+// A good clip one frame short of the selection clip, and far short of the
+// conversion clip: the game refuses it as either.
+bool WriteShortClip(const QString& folder);

@@ -3,6 +3,7 @@
 //   ovilane_generate <resources folder> [--sheet <file.png>]
 //   ovilane_generate --broken-clips <folder>
 //   ovilane_generate --other-encodings <folder>
+//   ovilane_generate --short-clip <folder>
 //
 // The output is committed; running this again gives the same files.
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
         return WriteBrokenClips(args[2]) ? 0 : 1;
     if (args.size() >= 3 && args[1] == QLatin1String("--other-encodings"))
         return WriteOtherEncodings(args[2]) ? 0 : 1;
+    if (args.size() >= 3 && args[1] == QLatin1String("--short-clip"))
+        return WriteShortClip(args[2]) ? 0 : 1;
     const QDir root(args[1]);
     if (args.size() >= 4 && args[2] == QLatin1String("--sheet"))
         return Sheet().save(args[3], "PNG") ? 0 : 1;

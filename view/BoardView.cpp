@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 QColor FromColorRef(uint32_t color)
 {
@@ -22,6 +24,24 @@ QString ScoreText(int32_t value)
 {
     return value > 0 ? QString::asprintf("%.2d", value) : QStringLiteral("--");
 }
+
+// The frames a clip must hold for every loop the game plays from it: the
+// latest start and the six frames after it.
+template <typename Starts>
+constexpr int FramesNeeded(const Starts& starts)
+{
+    int last = 0;
+    for (int first : starts)
+        last = std::max(last, first + 6);
+    return last;
+}
+constexpr int ConversionFramesNeeded = [] {
+    int last = 0;
+    for (const auto& row : ConversionFrames)
+        last = std::max(last, FramesNeeded(row));
+    return last;
+}();
+constexpr int SelectionFramesNeeded = FramesNeeded(SelectionFrames);
 
 void Park(ClipControl* animator)
 {
@@ -94,6 +114,7 @@ void BoardView::CreateCellBitmap()
     cellBitmap = QImage(QSize(CellSize, CellSize) * ratio, QImage::Format_RGB16);
     cellBitmap.setDevicePixelRatio(ratio);
     cellBitmap.fill(Qt::black);
+    composedCells.clear();
 }
 
 void BoardView::CreateAnimators()
@@ -126,14 +147,15 @@ void BoardView::OpenClips()
     clipsOpened = true;
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
-        animators[1]->Open(QStringLiteral("allColors.avi"));
+        animators[1]->Open(QStringLiteral("allColors.avi"), ConversionFramesNeeded);
         for (int i = 2; i <= 8; ++i)
             animators[i]->ShareClip(*animators[1]);
     }
-    w.SelAVI->Open(QStringLiteral("allSelected.avi"));
-    if (w.SelAVI->IsOpen())
-        w.SelAVI->SetRange(1, w.SelAVI->FrameCount() < 35 ? w.SelAVI->FrameCount() : 35);
+    if (w.SelAVI->Open(QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
+        w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
+    // Every frame is decoded: FFmpeg is not needed again.
+    ClipControl::UnloadDecoder();
     // Reported only once both are settled: a message box runs events, and
     // whatever they start finds the clips as they will stay.
     if (animators[1] && !animators[1]->IsOpen() && !conversionClipReported) {
@@ -154,36 +176,48 @@ void BoardView::ReportClipError(const QString& text)
 
 // --- drawing ----------------------------------------------------------------
 
-void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
+const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 {
     const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
     if (cellBitmap.isNull() || cellBitmap.devicePixelRatio() != ratio)
         CreateCellBitmap();
-    const CellRectangle r = CellRect(x, y);
+    const uint8_t shown = value <= PlayerCount ? value : 0;
+    const int32_t radius = Marked == CellPoint{x, y} && RingRadius > 0 ? RingRadius : 0;
+    QImage& composed = composedCells[{shown, radius}];
+    if (!composed.isNull())
+        return composed;
     {
         QPainter cell(&cellBitmap);
-        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[value <= PlayerCount ? value : 0]);
-        if (Marked == CellPoint{x, y} && RingRadius > 0) {
+        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[shown]);
+        if (radius > 0) {
             // A two-pixel ring whose outermost pixels lie radius pixels from
             // the middle pixel (17, 17); the piece shows through.
-            const qreal c = (r.Right - r.Left) / 2 + 0.5;
+            const qreal c = CellSize / 2 + 0.5;
             cell.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
             cell.setBrush(Qt::NoBrush);
-            cell.drawEllipse(QPointF(c, c), RingRadius - 0.5, RingRadius - 0.5);
+            cell.drawEllipse(QPointF(c, c), radius - 0.5, radius - 0.5);
         }
     }
-    painter.drawImage(QPoint(r.Left, r.Top), cellBitmap);
+    // Converted as the canvas would convert it.
+    composed = QImage(cellBitmap.size(), QImage::Format_RGB32);
+    composed.setDevicePixelRatio(ratio);
+    QPainter canvas(&composed);
+    canvas.drawImage(QPoint(0, 0), cellBitmap);
+    return composed;
+}
+
+void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
+{
+    const CellRectangle r = CellRect(x, y);
+    painter.drawImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
 }
 
 void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
 {
     if (!w.PB)
         return;
-    {
-        QPainter painter(&w.PB->Canvas());
-        ComposeCell(painter, x, y, value);
-    }
-    w.PB->update(CellRect(x, y).ToQRect());
+    const CellRectangle r = CellRect(x, y);
+    w.PB->PutImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
 }
 
 void BoardView::PBPaint(QPainter& painter)

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <utility>
 
 class ClipControl;
 class PaintBox;
@@ -147,6 +149,7 @@ private:
     void PassTurn();
     void EndGame();
     void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
+    const QImage& ComposedCell(int32_t x, int32_t y, uint8_t value);
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();
     void ReportClipError(const QString& text);
@@ -158,6 +161,9 @@ private:
     std::array<QPixmap, 6> IL;
     QPixmap boardPicture;
     QImage cellBitmap;
+    // Each cell picture as the canvas takes it, by value and ring radius
+    // (0: none), composed once: a tick of the ring only copies pixels.
+    std::map<std::pair<uint8_t, int32_t>, QImage> composedCells;
     std::array<ClipControl*, 9> animators{};  // 1..8
     std::array<QCursor, 6> cursors;           // slots 1..5
     // The cells the last move captures, kept apart from the target lists so

@@ -1,8 +1,12 @@
 #include "PaintBox.h"
 
+#include "ChangedPixels.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cstring>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -27,6 +31,23 @@ QImage& PaintBox::Canvas()
 {
     EnsureCanvas();
     return canvas;
+}
+
+void PaintBox::PutImage(QPoint at, const QImage& picture)
+{
+    EnsureCanvas();
+    const QImage image = picture.format() == canvas.format() ? picture : picture.convertToFormat(canvas.format());
+    const qreal ratio = canvas.devicePixelRatio();
+    const QPoint device(qRound(at.x() * ratio), qRound(at.y() * ratio));
+    const QRect changed = ChangedRect(canvas, image, device).translated(device).intersected(canvas.rect());
+    if (changed.isEmpty())
+        return;
+    const int bytes = 4;  // a pixel of either 32-bit format
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::memcpy(canvas.scanLine(y) + changed.left() * bytes,
+                    image.constScanLine(y - device.y()) + (changed.left() - device.x()) * bytes,
+                    size_t(changed.width()) * bytes);
+    update(LogicalRect(changed, ratio));
 }
 
 void PaintBox::RequestRebuild()

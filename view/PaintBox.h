@@ -18,6 +18,10 @@ public:
 
     // The canvas, at the widget's device pixel ratio, in logical pixels.
     QImage& Canvas();
+    // Lays the image (of the canvas's format and pixel ratio) into the
+    // canvas with its top left at a logical point, and updates only the
+    // pixels that it changes.
+    void PutImage(QPoint at, const QImage& image);
     // Marks the whole board for a rebuild at the next paint.
     void RequestRebuild();
     // Rebuilds now if a rebuild is pending.

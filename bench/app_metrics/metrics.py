@@ -6,9 +6,11 @@
 Measures, on a private X display with a window manager:
 - the time from launch to the first painted board (the yardstick: to its
   first painted window), the median of several launches;
-- the processor time over a minute of a game of five computers (made in the
-  settings dialog with real clicks) and over a minute with a person to move;
-- the peak resident memory of each process.
+- the processor time of the game and of the X server over a minute with a
+  person to move, over a minute of a game of five computers (made in the
+  settings dialog with real clicks) and after that game's end;
+- the peak resident memory of each process, and the game's proportional
+  set size (Pss) at rest, once both clips are open.
 """
 
 import argparse
@@ -36,6 +38,14 @@ def peak_rss_mb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
             if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+
+def pss_mb(pid):
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        for line in f:
+            if line.startswith("Pss:"):
                 return int(line.split()[1]) / 1024.0
     return float("nan")
 
@@ -101,7 +111,8 @@ def main():
         program.park_pointer()
         program.wait_board("the start position", lambda b: b.is_start_position(), 20)
         time.sleep(1.0)
-        human, yard_idle = share_of_core([program.proc, yard], args.minute)
+        rest_pss = pss_mb(program.proc.pid)
+        human, yard_idle, x_human = share_of_core([program.proc, yard, s.xvfb], args.minute)
 
         # Five computers: two clicks on player 1's kind picture, then "Новая игра".
         program.s.click(*program.at(512 + 48, 332 + 18))
@@ -115,24 +126,42 @@ def main():
         s.wait_window_gone(dialog, 10)
         program.park_pointer()
         started = time.monotonic()
-        computers, _ = share_of_core([program.proc, yard], args.minute)
+        computers, _, x_computers = share_of_core([program.proc, yard, s.xvfb], args.minute)
         final = program.board()
         filled = sum(1 for v in final.cells.values() if v)
-        game_rss, yard_rss = peak_rss_mb(program.proc.pid), peak_rss_mb(yard.pid)
         over = time.monotonic() - started
+
+        # The end: the board stays the same for longer than a computer's
+        # move and a message take together.
+        last, still = final.text(), time.monotonic()
+        deadline = time.monotonic() + 600
+        while time.monotonic() - still < 8:
+            if time.monotonic() > deadline:
+                raise Failure("the five computers' game did not end within 10 minutes")
+            time.sleep(1.0)
+            now = program.board().text()
+            if now != last:
+                last, still = now, time.monotonic()
+        ended = time.monotonic() - started
+        after_end, _, x_after_end = share_of_core([program.proc, yard, s.xvfb], args.minute / 2)
+        game_rss, yard_rss = peak_rss_mb(program.proc.pid), peak_rss_mb(yard.pid)
 
     print("first painted window, median of %d launches:" % args.runs)
     print("  game       %6.0f ms   (%s)" % (game_paint * 1000, ", ".join("%.0f" % (t * 1000) for t in game_times)))
     print("  yardstick  %6.0f ms   (%s)" % (yard_paint * 1000, ", ".join("%.0f" % (t * 1000) for t in yard_times)))
-    print("  ratio      %6.2f      target at most 1.5" % (game_paint / yard_paint))
-    print("peak resident memory:")
-    print("  game       %6.1f MB   target under 80 MB" % game_rss)
-    print("  yardstick  %6.1f MB" % yard_rss)
-    print("processor time, share of one core:")
-    print("  a person to move, %.0f s:   %5.2f %%   target at most 2 %%" % (args.minute, human))
-    print("  five computers, %.0f s:     %5.2f %%   target at most 5 %%  (%d of 100 cells filled after %.0f s)"
-          % (args.minute, computers, filled, over))
-    print("  yardstick idle, %.0f s:     %5.2f %%" % (args.minute, yard_idle))
+    print("  ratio      %6.2f      target at most 1.2" % (game_paint / yard_paint))
+    print("memory:")
+    print("  game, peak resident    %6.1f MB   target under 80 MB" % game_rss)
+    print("  game, Pss at rest      %6.1f MB   target at most 40 MB" % rest_pss)
+    print("  yardstick, peak        %6.1f MB" % yard_rss)
+    print("processor time, share of one core:     game      X server")
+    print("  a person to move, %3.0f s:          %5.2f %%   %5.2f %%   targets at most 0.3 %% and 0.1 %%"
+          % (args.minute, human, x_human))
+    print("  five computers, %3.0f s:            %5.2f %%   %5.2f %%   target at most 0.5 %%  "
+          "(%d of 100 cells filled after %.0f s)" % (args.minute, computers, x_computers, filled, over))
+    print("  after the end, %3.0f s:             %5.2f %%   %5.2f %%   target 0 %%  (the game ended by %.0f s)"
+          % (args.minute / 2, after_end, x_after_end, ended))
+    print("  yardstick idle, %3.0f s:            %5.2f %%" % (args.minute, yard_idle))
     return 0
 
 

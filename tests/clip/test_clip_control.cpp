@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -98,6 +100,9 @@ private slots:
     void sharedClipPlaysOnItsOwn();
     void otherEncodingsOpen_data();
     void otherEncodingsOpen();
+
+private:
+    QTemporaryDir scratch;
 };
 
 void TestClipControl::opensBothClips_data()
@@ -358,7 +363,7 @@ void TestClipControl::brokenFilesAreRefused_data()
         {"wrong-size", "frame size"}, {"huge-size", "absurd frame size"},
         {"huge-count", "absurd frame count"}, {"no-frames", "no frames"},
         {"truncated", "truncated"},   {"codec", "unsupported codec"},
-        {"slow-rate", "absurd frame rate"},
+        {"slow-rate", "absurd frame rate"}, {"fast-rate", "absurd frame rate"},
     };
     for (const QString& f : files) {
         QString reason;
@@ -369,6 +374,15 @@ void TestClipControl::brokenFilesAreRefused_data()
     }
     QTest::newRow("missing") << QStringLiteral("no-such-clip.avi") << QStringLiteral("file not found");
     QTest::newRow("folder") << QStringLiteral(".") << QStringLiteral("not a file");
+    // Names that lead nowhere say what the system says of them.
+    const QString loop = scratch.filePath(QStringLiteral("loop.avi"));
+    QVERIFY(QFile::link(scratch.filePath(QStringLiteral("round.avi")), loop));
+    QVERIFY(QFile::link(loop, scratch.filePath(QStringLiteral("round.avi"))));
+    QTest::newRow("symlink loop") << loop << QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("inside a symlink loop") << scratch.filePath(QStringLiteral("round.avi/clip.avi"))
+                                           << QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("below a file") << QStringLiteral(OVILANE_TEST_CLIPS "/broken/empty.avi/clip.avi")
+                                  << QString::fromLocal8Bit(std::strerror(ENOTDIR));
 }
 
 void TestClipControl::brokenFilesAreRefused()

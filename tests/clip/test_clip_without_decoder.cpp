@@ -14,12 +14,40 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
+#include <elf.h>
+#include <link.h>
+
 namespace {
 const QString Clip = QStringLiteral(OVILANE_CLIP_DIR "/allSelected.avi");
 
 QString ModulePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/libovilane-clips.so");
+}
+
+// Where the last segment that the loader maps ends in the library file.
+// Whatever follows (debug information, symbol tables) is never mapped, so
+// a cut past this point would still load.
+qint64 LoadedEnd(const QByteArray& library)
+{
+    ElfW(Ehdr) header;
+    if (library.size() < qsizetype(sizeof header))
+        return 0;
+    std::memcpy(&header, library.constData(), sizeof header);
+    qint64 end = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        const qint64 at = qint64(header.e_phoff) + qint64(i) * qint64(sizeof(ElfW(Phdr)));
+        if (at + qint64(sizeof(ElfW(Phdr))) > library.size())
+            return 0;
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, library.constData() + at, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            end = std::max(end, qint64(segment.p_offset + segment.p_filesz));
+    }
+    return end;
 }
 }  // namespace
 
@@ -50,6 +78,8 @@ void TestClipWithoutDecoder::clipsAreRefused_data()
     QVERIFY(real.open(QIODevice::ReadOnly));
     const QByteArray module = real.readAll();
     QVERIFY(module.size() > 8192);
+    const qint64 loaded = LoadedEnd(module);
+    QVERIFY(loaded > 8192 && loaded <= module.size());
     QFile other(QStringLiteral(OVILANE_NOT_A_DECODER_FILE));
     QVERIFY(other.open(QIODevice::ReadOnly));
 
@@ -57,7 +87,8 @@ void TestClipWithoutDecoder::clipsAreRefused_data()
     QTest::newRow("missing") << QByteArray() << QStringLiteral("no such file");
     QTest::newRow("empty") << QByteArray("") << QStringLiteral("Cannot load library");
     QTest::newRow("not a library") << QByteArray("#!/bin/sh\nexit 0\n") << QStringLiteral("Cannot load library");
-    QTest::newRow("cut short") << module.left(module.size() / 2) << QStringLiteral("the file is cut short");
+    QTest::newRow("cut short") << module.left(loaded / 2) << QStringLiteral("the file is cut short");
+    QTest::newRow("cut in its last segment") << module.left(loaded - 1) << QStringLiteral("the file is cut short");
     QTest::newRow("cut short in its headers") << module.left(80) << QStringLiteral("the file is cut short");
     QTest::newRow("another library") << other.readAll()
                                      << QStringLiteral("it has no entry point ovilane_load_clip_file");

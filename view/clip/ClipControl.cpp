@@ -1,5 +1,6 @@
 #include "ClipControl.h"
 
+#include "ChangedPixels.h"
 #include "ClipModuleLoader.h"
 
 #include <QPainter>
@@ -10,7 +11,8 @@ ClipControl::ClipControl(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    timer.setTimerType(Qt::PreciseTimer);
+    // A coarse timer wakes on round times, as the board's ring does: where
+    // a frame and a ring tick fall together, one paint shows both.
     connect(&timer, &QTimer::timeout, this, &ClipControl::Tick);
 }
 
@@ -20,7 +22,7 @@ bool ClipControl::Fail(const QString& reason)
     return false;
 }
 
-bool ClipControl::Open(const QString& name)
+bool ClipControl::Open(const QString& name, int framesNeeded)
 {
     timer.stop();
     playing = false;
@@ -38,6 +40,10 @@ bool ClipControl::Open(const QString& name)
         update();
         return Fail(reason);
     }
+    if (int(clip.frames.size()) < framesNeeded) {
+        update();
+        return Fail(QStringLiteral("the clip has %1 frames, %2 are needed").arg(clip.frames.size()).arg(framesNeeded));
+    }
     frames = std::move(clip.frames);
     frameRate = clip.frameRate;
 
@@ -45,7 +51,8 @@ bool ClipControl::Open(const QString& name)
     const QRgb key = frames.front().pixel(0, 0);
     keyedFrames.reserve(frames.size());
     for (const QImage& f : frames) {
-        QImage keyed = f.convertToFormat(QImage::Format_ARGB32);
+        // Premultiplied, as the screen takes it: no conversion at each paint.
+        QImage keyed = f.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < keyed.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
             for (int x = 0; x < keyed.width(); ++x)
@@ -55,6 +62,11 @@ bool ClipControl::Open(const QString& name)
         keyedFrames.push_back(std::move(keyed));
     }
     return Ready();
+}
+
+void ClipControl::UnloadDecoder()
+{
+    UnloadDecoderModule();
 }
 
 bool ClipControl::ShareClip(const ClipControl& other)
@@ -186,8 +198,18 @@ void ClipControl::Show(int frame)
 {
     if (frame == current)
         return;
+    const int before = current;
     current = frame;
-    update();
+    if (before < 1 || before > FrameCount() || frame < 1 || frame > FrameCount()
+        || size() != frames.front().size()) {  // scaled: every pixel may change
+        update();
+        return;
+    }
+    // Only the pixels in which the two frames differ are painted again.
+    const auto& shown = transparent ? keyedFrames : frames;
+    const QRect changed = ChangedRect(shown[size_t(before - 1)], shown[size_t(frame - 1)]);
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void ClipControl::paintEvent(QPaintEvent*)

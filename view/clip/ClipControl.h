@@ -17,9 +17,12 @@ public:
 
     // Relative names are taken from the current directory. The decoder is a
     // module beside the program, loaded by the first Open; without it every
-    // Open fails. On failure the control is left closed and ErrorString()
-    // says why.
-    bool Open(const QString& fileName);
+    // Open fails. A clip of fewer than framesNeeded frames is refused too.
+    // On failure the control is left closed and ErrorString() says why.
+    bool Open(const QString& fileName, int framesNeeded = 1);
+    // Unmaps the decoder module once every clip needed is open: the frames
+    // are all decoded, and they stay. A later Open loads it again.
+    static void UnloadDecoder();
     // Takes over the clip that another control has opened, or its failure,
     // without reading the file again: the frames are shared, not copied.
     bool ShareClip(const ClipControl& other);

@@ -1,11 +1,13 @@
 #include "ClipDecoder.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -174,7 +176,7 @@ bool Decoder::Run(const QByteArray& bytes)
     if (rate.num <= 0 || rate.den <= 0)
         rate = av_inv_q(stream->time_base);
     const double fps = rate.den > 0 ? av_q2d(rate) : 0;
-    if (!(fps >= 0.5 && fps <= 1000))
+    if (!(fps >= limits.minFrameRate && fps <= limits.maxFrameRate))
         return Fail(QStringLiteral("absurd frame rate %1/%2").arg(rate.num).arg(rate.den));
 
     decoder = avcodec_find_decoder(par->codec_id);
@@ -306,17 +308,20 @@ bool DecodeClip(const QByteArray& bytes, DecodedClip& clip, QString& reason, con
 bool LoadClipFile(const QString& fileName, DecodedClip& clip, QString& reason, const ClipLimits& limits)
 {
     clip = {};
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        reason = QStringLiteral("file not found");
+    // The system's own reason when the name leads nowhere: a symlink loop,
+    // a folder that may not be searched, a name too long.
+    struct stat info;
+    if (stat(QFile::encodeName(fileName).constData(), &info) != 0) {
+        const int error = errno;
+        reason = error == ENOENT ? QStringLiteral("file not found") : QString::fromLocal8Bit(std::strerror(error));
         return false;
     }
-    if (!info.isFile()) {
+    if (!S_ISREG(info.st_mode)) {
         reason = QStringLiteral("not a file");
         return false;
     }
-    if (info.size() > limits.maxFileBytes) {
-        reason = QStringLiteral("the file is too large (%1 bytes)").arg(info.size());
+    if (info.st_size > limits.maxFileBytes) {
+        reason = QStringLiteral("the file is too large (%1 bytes)").arg(qint64(info.st_size));
         return false;
     }
     QFile file(fileName);

@@ -13,6 +13,9 @@ struct ClipLimits {
     int width = 35;                     // every frame must have this size
     int height = 35;
     int maxFrames = 4096;
+    // Frames faster than a screen shows them only cost processor time.
+    double minFrameRate = 0.5;
+    double maxFrameRate = 60;
     qint64 maxFileBytes = 32 * 1024 * 1024;
 };
 

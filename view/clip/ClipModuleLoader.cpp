@@ -6,6 +6,7 @@
 #include <QLibrary>
 
 #include <cstring>
+#include <memory>
 
 #include <elf.h>
 #include <link.h>
@@ -54,11 +55,13 @@ bool ModuleIsThere(const QString& path, QString& reason)
     }
     return true;
 }
+
+std::unique_ptr<QLibrary> loaded;
+LoadClipFileEntry entry = nullptr;
 }  // namespace
 
 LoadClipFileEntry LoadDecoderModule(QString& reason)
 {
-    static LoadClipFileEntry entry = nullptr;
     if (entry)
         return entry;
     const QString folder = QCoreApplication::applicationDirPath();
@@ -67,18 +70,28 @@ LoadClipFileEntry LoadDecoderModule(QString& reason)
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
         why = QStringLiteral("the program's folder is unknown");
     } else if (ModuleIsThere(path, why)) {
-        QLibrary module(path);
-        if (!module.load()) {
-            why = module.errorString();
+        auto module = std::make_unique<QLibrary>(path);
+        if (!module->load()) {
+            why = module->errorString();
         } else {
-            entry = reinterpret_cast<LoadClipFileEntry>(module.resolve(ClipModuleEntry));
-            if (!entry) {
+            entry = reinterpret_cast<LoadClipFileEntry>(module->resolve(ClipModuleEntry));
+            if (entry)
+                loaded = std::move(module);
+            else {
                 why = QStringLiteral("it has no entry point %1").arg(QLatin1String(ClipModuleEntry));
-                module.unload();
+                module->unload();
             }
         }
     }
     if (!entry)
         reason = QStringLiteral("the clip decoder %1 could not be loaded: %2").arg(path, why);
     return entry;
+}
+
+void UnloadDecoderModule()
+{
+    entry = nullptr;
+    if (loaded)
+        loaded->unload();
+    loaded.reset();
 }
