@@ -78,6 +78,9 @@ void TestBoardClips::shortClipIsRefusedOnce()
 
 void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
 {
+#ifdef OVILANE_KEEP_DECODER_MAPPED
+    QSKIP("this build keeps the decoder mapped, for the leak checker");
+#endif
     // All frames are decoded at open: nothing of the decoder, FFmpeg's
     // libraries among it, needs to stay mapped while the game is played.
     QVERIFY(!Mapped("libovilane-clips"));

@@ -90,6 +90,9 @@ LoadClipFileEntry LoadDecoderModule(QString& reason)
 
 void UnloadDecoderModule()
 {
+#ifdef OVILANE_KEEP_DECODER_MAPPED
+    return;
+#endif
     entry = nullptr;
     if (loaded)
         loaded->unload();
