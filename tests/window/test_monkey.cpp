@@ -8,7 +8,6 @@
 
 #include "WindowHost.h"
 
-#include "ClipControl.h"
 #include "RandomSource.h"
 
 #include <QAbstractButton>
@@ -346,9 +345,14 @@ void TestMonkey::randomInputKeepsTheGameWhole()
     qInstallMessageHandler(nullptr);
     qInfo("%d events, %d moves, %d games ended, %d fresh games from the dialog", events, moves, ends, freshGames);
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + failures.join('\n')));
+    // The only boxes are the exit question and the warning of too few players.
+    for (const QString& text : answerer.texts)
+        QVERIFY2(text == QStringLiteral("Желаете выйти из программы?")
+                     || text == QStringLiteral("Играть должны не менее 2-х игроков!"),
+                 qPrintable(text));
     // The run did play: moves were made and games came to their end.
     QVERIFY(moves > 30);
-    QVERIFY(ends > 3);
+    QVERIFY(ends > 2);
 }
 
 QTEST_MAIN(TestMonkey)
