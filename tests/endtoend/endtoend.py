@@ -191,6 +191,13 @@ class Program:
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within %d s" % timeout) from None
 
+    def quit_with_yes(self):
+        """Esc, then Yes (the default button) to the exit question: the exit status."""
+        self.press_escape()
+        self.wait_question_box()
+        self.s.key("Return")
+        return self.wait_exit(15)
+
 
 def check(condition, message):
     if not condition:
@@ -359,10 +366,7 @@ def play(args):
             print("Esc and Cancel during the computer game: ok")
 
             # Esc and Yes end the program with status 0.
-            program.press_escape()
-            program.wait_question_box()
-            s.key("Return")
-            status = program.wait_exit(15)
+            status = program.quit_with_yes()
             check(status == 0, "the program ended with status %d" % status)
             print("Esc and Yes: exit status 0: ok")
         except Exception:
@@ -420,10 +424,7 @@ def start_installed(s, launcher):
     check(not program.other_windows(), "a message box came up: %s"
           % [s.window_name(w) for w in program.other_windows()])
     print("installed program came up from another folder: ok")
-    program.press_escape()
-    program.wait_question_box()
-    s.key("Return")
-    status = program.wait_exit(15)
+    status = program.quit_with_yes()
     check(status == 0, "the installed program ended with status %d" % status)
 
 
