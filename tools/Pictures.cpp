@@ -567,6 +567,7 @@ QImage Icon(int size)
                 img.setPixel(x, y, (light ? blue : navy).rgb());
             }
         p.begin(&img);
+        p.scale(size / 32.0, size / 32.0);
     } else {
         QRadialGradient disc(QPointF(21, 11), 22);
         disc.setColorAt(0, QColor(40, 40, 255));
