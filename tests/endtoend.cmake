@@ -9,7 +9,8 @@ add_test(NAME metainfo_valid
 add_test(NAME metainfo_release
   COMMAND ${CMAKE_COMMAND} -DMETAINFO=${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.metainfo.xml
           -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/resources/metainfo_release.cmake)
-# The usage, the version and no display, with an empty environment.
+# The usage, the version and a display that is not there, in English and
+# in Russian, with a bare environment.
 add_test(NAME command_line
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/commandline/commandline.py
           $<TARGET_FILE:ovilane> ${PROJECT_VERSION})
