@@ -31,4 +31,8 @@ add_test(NAME debian_package
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
           --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
           --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend endtoend_bare install_and_start debian_package PROPERTIES TIMEOUT 300)
+# The installed program on a headless Wayland compositor of its own.
+add_test(NAME wayland_native
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/wayland.py
+          --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+set_tests_properties(endtoend endtoend_bare install_and_start debian_package wayland_native PROPERTIES TIMEOUT 300)
