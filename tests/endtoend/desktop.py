@@ -114,7 +114,8 @@ def run(args):
             # Minimised anyway, it comes back with the main window.
             s.run(["xdotool", "windowminimize", str(dialog)])
             wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
-            s.activate(main)
+            # Not --sync: the main window hands its activation on to its dialog.
+            s.run(["xdotool", "windowactivate", str(main)], check=False)
             wait_until("the main window back", lambda: main in s.visible_windows(), 10)
             wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), 10)
             print("a minimised dialog comes back with the main window: ok")
