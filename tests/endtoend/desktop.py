@@ -9,10 +9,14 @@ when the window manager minimised them.
 Openbox keeps the minimise action of every dialog whatever the window asks
 (it reads the Motif hints' functions only for moving and resizing), so for
 minimising the test checks what the program asks for, the Motif hints, and
-that a dialog minimised all the same comes back with the main window.
+that a dialog minimised all the same comes back with the main window. Openbox
+brings a dialog back with its window by itself; a second session without a
+window manager minimises the dialog as a window manager would and sees the
+program bring it back when its main window is turned to.
 """
 
 import argparse
+import ctypes
 import os
 import re
 import sys
@@ -75,6 +79,50 @@ def check_close_only(s, window, what):
     check("_NET_WM_ACTION_CLOSE" in actions and "MAXIMIZE" not in actions,
           "%s may be maximised or not closed: %s" % (what, actions.strip()))
     print("%s: a dialog with a close box only (%s): ok" % (what, motif.partition("=")[2].strip()))
+
+
+def iconify_as_a_window_manager_does(s, window):
+    """Unmaps the window and marks it iconic in WM_STATE, what a window
+    manager does on minimising it, for a window manager that ignores what
+    the window asks."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(s.display.encode())
+    check(display, "cannot open %s" % s.display)
+    wm_state = x11.XInternAtom(display, b"WM_STATE", 0)
+    iconic = (ctypes.c_long * 2)(3, 0)  # IconicState, no icon window
+    x11.XUnmapWindow(display, window)
+    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, iconic, 2)
+    x11.XSync(display, 0)
+    x11.XCloseDisplay(display)
+
+
+def minimised_without_asking(args):
+    """With no window manager to bring it back, the program itself shows a
+    dialog that was minimised once its main window is turned to."""
+    with XSession("desktop-bare") as s:
+        try:
+            s.start(with_wm=False)
+            program = Program(s, [os.path.abspath(args.program)], s.dir)
+            main = program.wait_main_window()
+            s.click(*program.at(512 + 48, 332 + 18))
+            dialog = s.wait_window(DIALOG_TITLE, 10)
+            iconify_as_a_window_manager_does(s, dialog)
+            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
+            s.run(["xdotool", "windowfocus", str(main)])
+            wait_until("the dialog back with the main window", lambda: dialog in s.visible_windows(), 10)
+            print("a dialog minimised behind the program's back comes back with its window: ok")
+        except Exception:
+            report_failure(s, args.artifacts)
+            raise
 
 
 def wait_titled(s, program, title, timeout=10):
@@ -158,7 +206,9 @@ def main():
     parser.add_argument("--artifacts")
     args = parser.parse_args()
     try:
-        return run(args)
+        run(args)
+        minimised_without_asking(args)
+        return 0
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1
