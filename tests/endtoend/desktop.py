@@ -11,8 +11,8 @@ Openbox keeps the minimise action of every dialog whatever the window asks
 minimising the test checks what the program asks for, the Motif hints, and
 that a dialog minimised all the same comes back with the main window. Openbox
 brings a dialog back with its window by itself; a second session without a
-window manager minimises the dialog as a window manager would and sees the
-program bring it back when its main window is turned to.
+window manager minimises both as a window manager would, brings back only
+the main window, and sees the program bring its dialog back.
 """
 
 import argparse
@@ -81,10 +81,9 @@ def check_close_only(s, window, what):
     print("%s: a dialog with a close box only (%s): ok" % (what, motif.partition("=")[2].strip()))
 
 
-def iconify_as_a_window_manager_does(s, window):
-    """Unmaps the window and marks it iconic in WM_STATE, what a window
-    manager does on minimising it, for a window manager that ignores what
-    the window asks."""
+def set_wm_state(s, window, iconic):
+    """What a window manager does on minimising a window (unmap it, mark it
+    iconic in WM_STATE) or on bringing it back (map it, mark it normal)."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -92,22 +91,23 @@ def iconify_as_a_window_manager_does(s, window):
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
                                     ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
-    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XUnmapWindow.argtypes = x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(s.display.encode())
     check(display, "cannot open %s" % s.display)
     wm_state = x11.XInternAtom(display, b"WM_STATE", 0)
-    iconic = (ctypes.c_long * 2)(3, 0)  # IconicState, no icon window
-    x11.XUnmapWindow(display, window)
-    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, iconic, 2)
+    state = (ctypes.c_long * 2)(3 if iconic else 1, 0)  # IconicState or NormalState, no icon window
+    (x11.XUnmapWindow if iconic else x11.XMapWindow)(display, window)
+    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, state, 2)
     x11.XSync(display, 0)
     x11.XCloseDisplay(display)
 
 
 def minimised_without_asking(args):
-    """With no window manager to bring it back, the program itself shows a
-    dialog that was minimised once its main window is turned to."""
+    """A window manager that minimises the dialog with its main window and
+    brings back only the main window: the program shows its dialog again.
+    Played here without a window manager, by doing what one does."""
     with XSession("desktop-bare") as s:
         try:
             s.start(with_wm=False)
@@ -115,11 +115,15 @@ def minimised_without_asking(args):
             main = program.wait_main_window()
             s.click(*program.at(512 + 48, 332 + 18))
             dialog = s.wait_window(DIALOG_TITLE, 10)
-            iconify_as_a_window_manager_does(s, dialog)
-            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
-            s.run(["xdotool", "windowfocus", str(main)])
+            # In this order, as the program reads them.
+            set_wm_state(s, dialog, iconic=True)
+            set_wm_state(s, main, iconic=True)
+            wait_until("both windows to be minimised",
+                       lambda: not {dialog, main} & set(s.visible_windows()), 10)
+            set_wm_state(s, main, iconic=False)
+            wait_until("the main window back", lambda: main in s.visible_windows(), 10)
             wait_until("the dialog back with the main window", lambda: dialog in s.visible_windows(), 10)
-            print("a dialog minimised behind the program's back comes back with its window: ok")
+            print("a dialog minimised with its window comes back with it: ok")
         except Exception:
             report_failure(s, args.artifacts)
             raise
