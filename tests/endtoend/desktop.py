@@ -11,8 +11,9 @@ Openbox keeps the minimise action of every dialog whatever the window asks
 minimising the test checks what the program asks for, the Motif hints, and
 that a dialog minimised all the same comes back with the main window. Openbox
 brings a dialog back with its window by itself; a second session without a
-window manager minimises both as a window manager would, brings back only
-the main window, and sees the program bring its dialog back.
+window manager minimises the dialog alone, as a window manager that ignores
+the dialog's hints may, and sees the program show it again once the main
+window is turned to.
 """
 
 import argparse
@@ -81,9 +82,7 @@ def check_close_only(s, window, what):
     print("%s: a dialog with a close box only (%s): ok" % (what, motif.partition("=")[2].strip()))
 
 
-def set_wm_state(s, window, iconic):
-    """What a window manager does on minimising a window (unmap it, mark it
-    iconic in WM_STATE) or on bringing it back (map it, mark it normal)."""
+def xlib(s):
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -91,23 +90,41 @@ def set_wm_state(s, window, iconic):
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
                                     ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
-    x11.XUnmapWindow.argtypes = x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(s.display.encode())
     check(display, "cannot open %s" % s.display)
+    return x11, display
+
+
+def minimise_as_a_window_manager_does(s, window):
+    """Unmaps the window and marks it iconic in WM_STATE."""
+    x11, display = xlib(s)
     wm_state = x11.XInternAtom(display, b"WM_STATE", 0)
-    state = (ctypes.c_long * 2)(3 if iconic else 1, 0)  # IconicState or NormalState, no icon window
-    (x11.XUnmapWindow if iconic else x11.XMapWindow)(display, window)
-    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, state, 2)
+    iconic = (ctypes.c_long * 2)(3, 0)  # IconicState, no icon window
+    x11.XUnmapWindow(display, window)
+    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, iconic, 2)
+    x11.XSync(display, 0)
+    x11.XCloseDisplay(display)
+
+
+def turn_to(s, window):
+    """The keyboard focus away and to the window, as a click on it gives."""
+    x11, display = xlib(s)
+    pointer_root = 1
+    x11.XSetInputFocus(display, pointer_root, pointer_root, 0)
+    x11.XSync(display, 0)
+    x11.XSetInputFocus(display, window, pointer_root, 0)
     x11.XSync(display, 0)
     x11.XCloseDisplay(display)
 
 
 def minimised_without_asking(args):
-    """A window manager that minimises the dialog with its main window and
-    brings back only the main window: the program shows its dialog again.
-    Played here without a window manager, by doing what one does."""
+    """A window manager that minimises the dialog on its own and brings
+    nothing back: turning to the main window shows the dialog again. Played
+    without a window manager, by doing what such a one does."""
     with XSession("desktop-bare") as s:
         try:
             s.start(with_wm=False)
@@ -115,15 +132,19 @@ def minimised_without_asking(args):
             main = program.wait_main_window()
             s.click(*program.at(512 + 48, 332 + 18))
             dialog = s.wait_window(DIALOG_TITLE, 10)
-            # In this order, as the program reads them.
-            set_wm_state(s, dialog, iconic=True)
-            set_wm_state(s, main, iconic=True)
-            wait_until("both windows to be minimised",
-                       lambda: not {dialog, main} & set(s.visible_windows()), 10)
-            set_wm_state(s, main, iconic=False)
-            wait_until("the main window back", lambda: main in s.visible_windows(), 10)
-            wait_until("the dialog back with the main window", lambda: dialog in s.visible_windows(), 10)
-            print("a dialog minimised with its window comes back with it: ok")
+            minimise_as_a_window_manager_does(s, dialog)
+            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
+
+            # Qt hands the focus of a window that a dialog blocks on to the
+            # dialog while it still counts it as shown, so the user may have
+            # to turn to the window again.
+            def back():
+                if dialog in s.visible_windows():
+                    return True
+                turn_to(s, main)
+                return False
+            wait_until("the dialog back when the main window is turned to", back, 20, interval=0.5)
+            print("a dialog minimised on its own comes back when its window is turned to: ok")
         except Exception:
             report_failure(s, args.artifacts)
             raise
