@@ -1,21 +1,67 @@
 #include "CommandLine.h"
 
+#include "ConsoleLanguage.h"
+#include "DisplayCheck.h"
+
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
 
-#include <cstdio>
-
 namespace {
-void Print(std::FILE* stream, const QString& text)
+
+struct OptionText {
+    const char* english;  // the option as the usage shows it, two spaces, what it does
+    const char* russian;
+};
+
+// The usage in both languages; the parser's own help text is English only.
+QString Usage()
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    static const OptionText options[] = {
+        {"-h, --help  Show this help and exit.", "-h, --help  Показать эту справку и выйти."},
+        {"-v, --version  Show the version and exit.", "-v, --version  Показать версию и выйти."},
+        {"--platform <name>  Qt's window system plugin.", "--platform <имя>  Модуль оконной системы Qt."},
+        {"--display <display>  The X display to open.", "--display <дисплей>  X-дисплей, на котором открыть окно."},
+    };
+    const bool russian = ConsoleInRussian();
+    QString usage = russian ? QStringLiteral("Использование: ovilane [параметры]\n"
+                                             "Ovilane — настольная игра для двух–пяти игроков, людей или компьютера,\n"
+                                             "на поле десять на десять клеток. Настройки делаются в окне игры.\n\n"
+                                             "Параметры:\n")
+                            : QStringLiteral("Usage: ovilane [options]\n"
+                                             "Ovilane, a board game for two to five players, people or the computer,\n"
+                                             "on a board of ten by ten cells. Settings are made in the game window.\n\n"
+                                             "Options:\n");
+    for (const OptionText& o : options) {
+        const QString line = QString::fromUtf8(russian ? o.russian : o.english);
+        const qsizetype gap = line.indexOf(QLatin1String("  "));
+        usage += QStringLiteral("  ") + line.left(gap).leftJustified(22) + line.mid(gap + 2) + QLatin1Char('\n');
+    }
+    return usage;
 }
 
-// Without an application object Qt names the program "<executable_name>".
-QString Usage(const QCommandLineParser& parser)
+// The parser's complaint, in the console's language.
+QString ParseError(const QCommandLineParser& parser)
 {
-    return QStringLiteral("Usage: ovilane [options]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
+    if (!parser.positionalArguments().isEmpty())
+        return Say(QStringLiteral("Unexpected argument '%1'."), QStringLiteral("Лишний аргумент «%1».")).arg(parser.positionalArguments().first());
+    const QString english = parser.errorText();
+    if (!ConsoleInRussian())
+        return english;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QStringLiteral("Неизвестный параметр «%1».").arg(unknown.first());
+    if (unknown.size() > 1)
+        return QStringLiteral("Неизвестные параметры: «%1».").arg(unknown.join(QStringLiteral("», «")));
+    // Otherwise a value is missing or not wanted: Qt names the option in quotes.
+    const QString option = QRegularExpression(QStringLiteral("'(.*)'")).match(english).captured(1);
+    if (english.startsWith(QLatin1String("Missing value")))
+        return QStringLiteral("Нет значения после «%1».").arg(option);
+    if (english.startsWith(QLatin1String("Unexpected value")))
+        return QStringLiteral("Лишнее значение после «%1».").arg(option);
+    return english;
 }
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[])
@@ -27,45 +73,30 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     // Qt's own options are written with one dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Ovilane, a board game for two to five players, people or the computer,\n"
-        "on a board of ten by ten cells. Settings are made in the game window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     // Passed on to Qt, which takes them out of argv itself: the two that
     // choose where the window opens, and the rest of Qt's options with a
     // value that a desktop may give (a restored session, a style).
-    QCommandLineOption platform(QStringLiteral("platform"), QStringLiteral("Qt's window system plugin."),
-                                QStringLiteral("name"));
-    QCommandLineOption display(QStringLiteral("display"), QStringLiteral("The X display to open."),
-                               QStringLiteral("display"));
-    parser.addOptions({help, version, platform, display});
-    for (const char* name : {"platformtheme", "session", "style", "stylesheet", "geometry", "qwindowgeometry"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtOption);
-    }
+    parser.addOptions({help, version});
+    for (const char* name :
+         {"platform", "display", "platformtheme", "session", "style", "stylesheet", "geometry", "qwindowgeometry"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
 
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.positionalArguments().isEmpty()
-                                  ? parser.errorText()
-                                  : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-        Print(stderr, QStringLiteral("ovilane: %1\n\n").arg(error) + Usage(parser));
+        Print(stderr, QStringLiteral("ovilane: %1\n\n").arg(ParseError(parser)) + Usage());
         return 2;
     }
     if (parser.isSet(help)) {
-        Print(stdout, Usage(parser));
+        Print(stdout, Usage());
         return 0;
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("ovilane " OVILANE_VERSION "\n"));
         return 0;
     }
-    // Qt would abort with a core dump here.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !parser.isSet(platform) && !parser.isSet(display)) {
-        Print(stderr, QStringLiteral("ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"));
+    if (const std::optional<QString> unreachable = CheckDisplay(argc, argv)) {
+        Print(stderr, *unreachable);
         return 1;
     }
     return std::nullopt;

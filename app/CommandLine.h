@@ -1,7 +1,7 @@
 #pragma once
 // The command line, answered before any window or application object
 // exists, so that the usage, the version and the word that there is no
-// display all come without one.
+// display all come without one, in the console's language.
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ClipControl.h"
+#include "DialogFrame.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
 #include "ShadowLabel.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
@@ -207,6 +209,13 @@ void TForm1::FormCreate()
 
 void TForm1::FitToScreen()
 {
+    // A Wayland client can neither place its window nor learn where the
+    // panels are: the compositor fills the work area when asked for the
+    // maximised state.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     // The whole available area of the screen, frame included, at its top
     // left corner. The frame is known only once the window manager has
     // framed the window; until then the client area takes the whole area.
@@ -256,6 +265,22 @@ void TForm1::changeEvent(QEvent* event)
         activated = true;
         FitToScreen();
     }
+    // The window is back, or the user turned to it: a dialog the window
+    // manager minimised with it, or on its own, comes back as well.
+    if ((event->type() == QEvent::WindowStateChange && !isMinimized())
+        || (event->type() == QEvent::ActivationChange && isActiveWindow()))
+        ShowMinimisedDialogs();
+}
+
+void TForm1::ShowMinimisedDialogs()
+{
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (!dialog->isVisible() || !dialog->isMinimized())
+            continue;
+        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void TForm1::FormResize()
@@ -296,6 +321,7 @@ bool TForm1::FormCloseQuery()
     QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
+    GiveCloseButtonOnly(box);
     SetRussianButtonTexts(box);
     return box.exec() == QMessageBox::Yes;
 }

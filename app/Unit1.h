@@ -70,6 +70,7 @@ protected:
 private:
     void FormCreate();
     void FitToScreen();
+    void ShowMinimisedDialogs();
     void CreateComponents();
     void FormKeyDown(int key);
     bool FormCloseQuery();

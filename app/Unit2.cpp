@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "DialogFrame.h"
 #include "GlyphButton.h"
 #include "RussianButtons.h"
 
@@ -137,11 +138,9 @@ int TagOf(const QObject* object)
 }  // namespace
 
 TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
-    // A fixed dialog frame: a title and a close box, nothing to minimise or maximise.
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game(game)
+    : QDialog(parent), game(game)
 {
+    GiveCloseButtonOnly(*this);
     setObjectName("Form2");
     setWindowTitle(QStringLiteral("Настройка игроков"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -306,6 +305,7 @@ bool TForm2::FormCloseQuery()
     if (n < 2) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
                         QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
+        GiveCloseButtonOnly(box);
         SetRussianButtonTexts(box);
         box.exec();
         return false;

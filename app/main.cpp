@@ -2,11 +2,13 @@
 // copies the piece pictures out of it.
 
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "QtTranslation.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -21,7 +23,12 @@ int main(int argc, char* argv[])
     // a round trip before it paints there again.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // The program's name, whatever the file is called: the window class
+    // that the desktop entry names.
+    QCoreApplication::setApplicationName(QStringLiteral("ovilane"));
+    GuardPlatformStart(argc, argv);
     QApplication app(argc, argv);
+    EndPlatformGuard();
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -29,7 +36,14 @@ int main(int argc, char* argv[])
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    // Every installed size: task bars, window lists and docks each take
+    // their own.
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        icon.addFile(it.next());
+    app.setWindowIcon(icon);
 
     TForm1 form1;
     TForm2 form2(form1.game, form1.CellImages(), &form1);

@@ -1,7 +1,6 @@
 # The Debian package: `cmake --build build --target package` writes
 # ovilane_<version>_<arch>.deb of the install tree (cmake/Install.cmake)
-# under /usr. The libraries it needs come from dpkg-shlibdeps; Qt's Russian
-# texts are loaded at start and come from their own package.
+# under /usr. The libraries it needs come from dpkg-shlibdeps.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ovilane)
@@ -25,9 +24,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
-# The window's layout is measured in Arial, for which the program takes
-# Liberation Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# Recommended: Liberation Sans, which the program takes for the Arial its
+# layout is measured in; Qt's Wayland plugin, without which a Wayland
+# session runs the game through XWayland with a warning; and Qt's own texts
+# in Russian, which the program loads at start but shows nowhere (it sets
+# the message boxes' buttons itself).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -1,5 +1,5 @@
-# The whole program in a real X window, the command line, the desktop files,
-# the install and the Debian package.
+# The whole program in a real X window and on Wayland, the command line, the
+# desktop files, the install and the Debian package.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 add_test(NAME desktop_entry_valid
@@ -9,7 +9,8 @@ add_test(NAME metainfo_valid
 add_test(NAME metainfo_release
   COMMAND ${CMAKE_COMMAND} -DMETAINFO=${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.metainfo.xml
           -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/resources/metainfo_release.cmake)
-# The usage, the version and no display, with an empty environment.
+# The usage, the version and a display that is not there, in English and
+# in Russian, with a bare environment.
 add_test(NAME command_line
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/commandline/commandline.py
           $<TARGET_FILE:ovilane> ${PROJECT_VERSION})
@@ -30,4 +31,15 @@ add_test(NAME debian_package
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
           --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
           --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend endtoend_bare install_and_start debian_package PROPERTIES TIMEOUT 300)
+# Under openbox: the window class of the desktop entry, the window icon of
+# every installed size, dialogs with a close box only.
+add_test(NAME endtoend_desktop
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/desktop.py
+          --program $<TARGET_FILE:ovilane> --desktop-entry ${PROJECT_SOURCE_DIR}/resources/org.ovilane.Ovilane.desktop
+          --icons ${PROJECT_SOURCE_DIR}/resources/icons/hicolor --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+# The installed program on a headless Wayland compositor of its own.
+add_test(NAME wayland_native
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/wayland.py
+          --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start debian_package wayland_native
+                     PROPERTIES TIMEOUT 300)

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5; ++i)
         ok &= Save(root, QStringLiteral("cursors/%1.png").arg(QLatin1String(cursors[i])), Pictures::Cursor(i + 1));
     ok &= Save(root, "images/icon.png", Pictures::Icon(32));
-    for (int n : {32, 48, 64, 128, 256})
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= Save(root, QStringLiteral("icons/hicolor/%1x%1/apps/org.ovilane.Ovilane.png").arg(n), Pictures::Icon(n));
 
     QString error;

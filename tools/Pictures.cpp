@@ -541,9 +541,11 @@ QImage Cursor(int slot)
 
 QImage Icon(int size)
 {
-    // Drawn on a 32-unit grid. At 32 pixels it keeps to hard pixels of the
-    // sixteen classic colours, with a dithered disc; larger forms are smooth.
+    // Drawn on a 32-unit grid. Up to 32 pixels each size keeps to hard
+    // pixels of the sixteen classic colours, with outlines one pixel wide
+    // and a disc dithered at its own pixels; larger forms are smooth.
     const bool pixelArt = size <= 32;
+    const double pixel = 32.0 / size;  // one pixel in grid units
     QImage img = Blank(size, size, 0, QImage::Format_ARGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, !pixelArt);
@@ -553,9 +555,9 @@ QImage Icon(int size)
         red(255, 0, 0), yellow(255, 255, 0), black(0, 0, 0);
     if (pixelArt) {
         p.end();
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = (x + 0.5) * pixel - 16, dy = (y + 0.5) * pixel - 16;
                 if (dx * dx + dy * dy > 15.2 * 15.2)
                     continue;
                 // Lighter toward the upper right: more blue pixels in the pattern.
@@ -565,6 +567,7 @@ QImage Icon(int size)
                 img.setPixel(x, y, (light ? blue : navy).rgb());
             }
         p.begin(&img);
+        p.scale(size / 32.0, size / 32.0);
     } else {
         QRadialGradient disc(QPointF(21, 11), 22);
         disc.setColorAt(0, QColor(40, 40, 255));
@@ -576,13 +579,16 @@ QImage Icon(int size)
 
     // The handle, from the lower left up to the torch's head.
     QPolygonF handle({QPointF(4, 26), QPointF(7, 29), QPointF(20.5, 15.5), QPointF(17.5, 12.5)});
-    p.setPen(pixelArt ? QPen(black, 1) : QPen(QColor(40, 40, 40), 0.6));
+    p.setPen(pixelArt ? QPen(black, pixel) : QPen(QColor(40, 40, 40), 0.6));
     p.setBrush(gray);
     p.drawPolygon(handle);
-    p.setPen(QPen(white, pixelArt ? 1 : 1.1));
-    p.drawLine(QPointF(5.5, 26), QPointF(18, 13.5));
+    // A handle two pixels across has no room for its gleam.
+    if (size >= 22) {
+        p.setPen(QPen(white, pixelArt ? pixel : 1.1));
+        p.drawLine(QPointF(5.5, 26), QPointF(18, 13.5));
+    }
     // Its head: a darker cup holding the flame.
-    p.setPen(pixelArt ? QPen(black, 1) : QPen(QColor(40, 40, 40), 0.6));
+    p.setPen(pixelArt ? QPen(black, pixel) : QPen(QColor(40, 40, 40), 0.6));
     p.setBrush(pixelArt ? QColor(192, 192, 192) : QColor(176, 176, 176));
     p.drawPolygon(QPolygonF({QPointF(16, 12), QPointF(21, 17), QPointF(23.5, 14.5), QPointF(18.5, 9.5)}));
 
@@ -594,7 +600,7 @@ QImage Icon(int size)
     flame.cubicTo(26, 5, 29, 7, 29.5, 9);
     flame.cubicTo(28, 12, 27, 14, 22.5, 15.5);
     flame.closeSubpath();
-    p.setPen(pixelArt ? QPen(QColor(128, 0, 0), 1) : QPen(QColor(160, 0, 0), 0.6));
+    p.setPen(pixelArt ? QPen(QColor(128, 0, 0), pixel) : QPen(QColor(160, 0, 0), 0.6));
     p.setBrush(red);
     p.drawPath(flame);
     QPainterPath core;

@@ -1,6 +1,7 @@
 #include "BoardView.h"
 
 #include "ClipControl.h"
+#include "DialogFrame.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
 
@@ -170,6 +171,7 @@ void BoardView::OpenClips()
 void BoardView::ReportClipError(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ovilane"), text, QMessageBox::Ok, w.Window);
+    GiveCloseButtonOnly(box);
     SetRussianButtonTexts(box);
     box.exec();
 }

@@ -1,56 +1,115 @@
 #!/usr/bin/env python3
-"""Runs the built program with an empty environment (no display) and checks
-what its command line answers: the usage, the version, a bad option, and
-the word that it needs a graphical session.
+"""Runs the built program with a bare environment and checks what its
+command line answers: the usage, the version, a bad option, a display that
+is not there (one line, status 1, no abort and no core file), and all of it
+in Russian under a Russian locale.
 
   commandline.py PROGRAM VERSION
 """
 
+import os
+import resource
 import subprocess
 import sys
+import tempfile
 
 USAGE = "Usage: ovilane [options]"
+USAGE_RU = "Использование: ovilane [параметры]"
 
-# argv, exit status, stdout must hold, stderr must hold, stdout must be empty
-CASES = [
-    (["--version"], 0, "ovilane {version}\n", "", False),
-    (["-v"], 0, "ovilane {version}\n", "", False),
-    (["--help"], 0, USAGE, "", False),
-    (["-h"], 0, "--version", "", False),
-    (["--bogus"], 2, "", "Unknown option 'bogus'", True),
-    (["-x"], 2, "", USAGE, True),
-    (["stray"], 2, "", "Unexpected argument 'stray'", True),
-    (["-platform"], 2, "", "Missing value", True),
-    ([], 1, "", "needs a graphical session", True),
-    # Qt's own options are let through to Qt.
-    (["-session", "restored"], 1, "", "needs a graphical session", True),
-    (["-platform", "offscreen", "--version"], 0, "ovilane {version}\n", "", False),
-]
+
+def free_display():
+    """An X display number that no server holds here."""
+    for n in range(99, 1000):
+        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
+            return ":%d" % n
+    raise RuntimeError("no free X display number")
+
+
+def cases(dead, runtime):
+    """environment, argv, exit status, stdout must hold, stderr must hold,
+    stdout must be empty"""
+    wayland = {"WAYLAND_DISPLAY": "ovilane-none", "XDG_RUNTIME_DIR": runtime}
+    ru = {"LANG": "ru_RU.UTF-8"}
+    return [
+        ({}, ["--version"], 0, "ovilane {version}\n", "", False),
+        ({}, ["-v"], 0, "ovilane {version}\n", "", False),
+        ({}, ["--help"], 0, USAGE, "", False),
+        ({}, ["-h"], 0, "--version", "", False),
+        ({}, ["--bogus"], 2, "", "Unknown option 'bogus'", True),
+        ({}, ["-x"], 2, "", USAGE, True),
+        ({}, ["stray"], 2, "", "Unexpected argument 'stray'", True),
+        ({}, ["-platform"], 2, "", "Missing value", True),
+        ({}, [], 1, "", "needs a graphical session", True),
+        # Qt's own options are let through to Qt.
+        ({}, ["-session", "restored"], 1, "", "needs a graphical session", True),
+        ({}, ["-platform", "offscreen", "--version"], 0, "ovilane {version}\n", "", False),
+        # A display that cannot be reached, however it is named.
+        ({"DISPLAY": dead}, [], 1, "", "ovilane: cannot open display %s\n" % dead, True),
+        ({}, ["--display", dead], 1, "", "ovilane: cannot open display %s\n" % dead, True),
+        ({"DISPLAY": ":0"}, ["-display", dead], 1, "", "cannot open display %s\n" % dead, True),
+        ({"QT_QPA_PLATFORM": "xcb", "DISPLAY": dead}, [], 1, "", "cannot open display %s\n" % dead, True),
+        (wayland, [], 1, "", "ovilane: cannot open Wayland display ovilane-none or display \n", True),
+        (dict(wayland, DISPLAY=dead), [], 1, "",
+         "ovilane: cannot open Wayland display ovilane-none or display %s\n" % dead, True),
+        (dict(wayland, QT_QPA_PLATFORM="wayland"), [], 1, "", "cannot open Wayland display ovilane-none\n", True),
+        # The version and the help need no display at all.
+        ({"DISPLAY": dead}, ["--version"], 0, "ovilane {version}\n", "", False),
+        (wayland, ["--help"], 0, USAGE, "", False),
+        # The console speaks the user's language: LC_ALL, else LC_MESSAGES, else LANG.
+        (ru, ["--help"], 0, USAGE_RU, "", False),
+        (ru, ["-h"], 0, "Показать версию и выйти.", "", False),
+        (ru, ["--bogus"], 2, "", "ovilane: Неизвестный параметр «bogus».\n\n" + USAGE_RU, True),
+        (ru, ["-platform"], 2, "", "Нет значения после «-platform»", True),
+        (ru, ["stray"], 2, "", "Лишний аргумент «stray»", True),
+        (ru, [], 1, "", "нужен графический сеанс", True),
+        (dict(ru, DISPLAY=dead), [], 1, "", "ovilane: не удаётся открыть дисплей %s\n" % dead, True),
+        (dict(ru, **wayland), [], 1, "", "не удаётся открыть дисплей Wayland ovilane-none или дисплей", True),
+        (dict(ru, LC_ALL="C.UTF-8"), ["--help"], 0, USAGE, "", False),
+        ({"LANG": "C.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, ["--help"], 0, USAGE_RU, "", False),
+        ({"LANG": "en_GB.UTF-8", "DISPLAY": dead}, [], 1, "", "cannot open display %s\n" % dead, True),
+    ]
+
+
+def allow_core():
+    # A crash would leave its core file in the current folder.
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
 
 def main():
-    program, version = sys.argv[1], sys.argv[2]
+    program, version = os.path.abspath(sys.argv[1]), sys.argv[2]
     failures = []
-    for argv, status, out, err, quiet in CASES:
-        out = out.format(version=version)
-        try:
-            proc = subprocess.run([program] + argv, env={}, capture_output=True, text=True, timeout=30)
-        except subprocess.TimeoutExpired:
-            failures.append("%s: did not end within 30 s" % argv)
-            continue
-        what = "%s -> %d\n--- stdout\n%s--- stderr\n%s" % (argv, proc.returncode, proc.stdout, proc.stderr)
-        if proc.returncode != status:
-            failures.append("exit status %d, not %d: %s" % (proc.returncode, status, what))
-        elif out and (proc.stdout != out if out.endswith("\n") else out not in proc.stdout):
-            failures.append("stdout lacks %r: %s" % (out, what))
-        elif err and err not in proc.stderr:
-            failures.append("stderr lacks %r: %s" % (err, what))
-        elif quiet and proc.stdout:
-            failures.append("stdout is not empty: %s" % what)
-        elif status == 1 and proc.stderr.count("\n") != 1:
-            failures.append("not one line: %s" % what)
-        else:
-            print("%s -> %d: ok" % (" ".join(argv) or "(no arguments)", status))
+    with tempfile.TemporaryDirectory(prefix="ovilane-commandline-") as work:
+        runtime = os.path.join(work, "runtime")
+        cwd = os.path.join(work, "cwd")
+        os.mkdir(runtime, 0o700)
+        os.mkdir(cwd)
+        for env, argv, status, out, err, quiet in cases(free_display(), runtime):
+            out = out.format(version=version)
+            name = " ".join("%s=%s" % kv for kv in env.items()) + " ovilane " + " ".join(argv)
+            try:
+                proc = subprocess.run([program] + argv, env=env, capture_output=True, text=True, timeout=30,
+                                      cwd=cwd, preexec_fn=allow_core)
+            except subprocess.TimeoutExpired:
+                failures.append("%s: did not end within 30 s" % name)
+                continue
+            what = "%s -> %d\n--- stdout\n%s--- stderr\n%s" % (name, proc.returncode, proc.stdout, proc.stderr)
+            cores = os.listdir(cwd)
+            if proc.returncode != status:
+                failures.append("exit status %d, not %d: %s" % (proc.returncode, status, what))
+            elif cores:
+                failures.append("left %s in the current folder: %s" % (cores, what))
+            elif out and (proc.stdout != out if out.endswith("\n") else out not in proc.stdout):
+                failures.append("stdout lacks %r: %s" % (out, what))
+            elif err and (not proc.stderr.endswith(err) if err.endswith("\n") else err not in proc.stderr):
+                failures.append("stderr lacks %r: %s" % (err, what))
+            elif quiet and proc.stdout:
+                failures.append("stdout is not empty: %s" % what)
+            elif status == 1 and proc.stderr.count("\n") != 1:
+                failures.append("not one line: %s" % what)
+            else:
+                print("%s -> %d: ok" % (name, status))
+            for core in cores:
+                os.remove(os.path.join(cwd, core))
     for failure in failures:
         print("FAILED: " + failure, file=sys.stderr)
     return 1 if failures else 0

@@ -446,7 +446,7 @@ def install(args):
             app_id = "org.ovilane.Ovilane"
             desktop = os.path.join(prefix, "share", "applications", app_id + ".desktop")
             metainfo = os.path.join(prefix, "share", "metainfo", app_id + ".metainfo.xml")
-            for size in (32, 48, 64, 128, 256):
+            for size in (16, 22, 24, 32, 48, 64, 128, 256):
                 icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", app_id + ".png")
                 check(os.path.isfile(icon), "no %dx%d icon" % (size, size))
             for argv in (["desktop-file-validate", desktop], ["appstreamcli", "validate", "--no-net", metainfo]):

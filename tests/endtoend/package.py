@@ -27,7 +27,7 @@ FILES = [PROGRAM_DIR + name for name in ("ovilane", "libovilane-clips.so", "allC
     "./usr/share/man/man6/ovilane.6.gz",
     "./usr/share/doc/ovilane/copyright",
     "./usr/share/doc/ovilane/changelog.gz",
-] + ["./usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (32, 48, 64, 128, 256)]
+] + ["./usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
 LAUNCHER = ("./usr/games/ovilane", "../lib/games/ovilane/ovilane")
 
 
@@ -47,7 +47,7 @@ def build(build_dir, version):
 
 def check_fields(deb, version):
     fields = {}
-    for name in ("Package", "Version", "Section", "Priority", "Maintainer", "Depends", "Description"):
+    for name in ("Package", "Version", "Section", "Priority", "Maintainer", "Depends", "Recommends", "Description"):
         status, value = run(["dpkg-deb", "-f", deb, name])
         fields[name] = value.strip()
     check(fields["Package"] == "ovilane" and fields["Version"] == version,
@@ -56,8 +56,12 @@ def check_fields(deb, version):
           "section %r, priority %r" % (fields["Section"], fields["Priority"]))
     check("@" in fields["Maintainer"], "no maintainer address: %r" % fields["Maintainer"])
     depends = [d.strip().split(" ")[0] for d in fields["Depends"].split(",")]
-    for needed in ("qt6-translations-l10n", "libqt6widgets6", "libavcodec59"):
+    for needed in ("libqt6widgets6", "libavcodec59"):
         check(needed in depends, "%s is not among the dependencies: %s" % (needed, fields["Depends"]))
+    recommends = [d.strip() for d in fields["Recommends"].split(",")]
+    for wanted in ("fonts-liberation2", "qt6-wayland", "qt6-translations-l10n"):
+        check(wanted in recommends and wanted not in depends,
+              "%s is not recommended: Depends %s, Recommends %s" % (wanted, fields["Depends"], fields["Recommends"]))
     summary, _, long_text = fields["Description"].partition("\n")
     check(summary and len(summary) <= 80 and len(long_text.split()) >= 20,
           "the description is no short line and a long text:\n" + fields["Description"])

@@ -372,7 +372,7 @@ void TestResources::icons_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
     QTest::newRow("window") << ":/images/icon.png" << 32;
-    for (int n : {32, 48, 64, 128, 256})
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("desktop %d", n)
             << QString(OVILANE_RESOURCES "/icons/hicolor/%1x%1/apps/org.ovilane.Ovilane.png").arg(n) << n;
 }
@@ -390,8 +390,9 @@ void TestResources::icons()
     QVERIFY(qBlue(disc) >= 100 && qRed(disc) < 60 && qGreen(disc) < 60);
     const QSet<QRgb> colours = Colours(img);
     QVERIFY(colours.contains(qRgb(255, 0, 0)) && colours.contains(qRgb(255, 255, 0)));
-    if (size == 32)
-        QVERIFY(colours.size() <= 16);
+    // Up to 32 pixels, hard pixels of the classic colours.
+    if (size <= 32)
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 }
 
 void TestResources::regeneratingGivesTheCommittedFiles()

@@ -1,0 +1,202 @@
+#include "DisplayCheck.h"
+
+#include "ConsoleLanguage.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+struct Platform {
+    QString spec;  // as given, options included: "xcb", "wayland:option"
+    QString name;  // the plugin: "xcb", "wayland", "offscreen"
+    bool x11() const { return name == QLatin1String("xcb"); }
+    bool wayland() const { return name.startsWith(QLatin1String("wayland")); }
+};
+
+// The value after -name or --name, as Qt itself reads it; the last one wins.
+QString ArgumentValue(int argc, char* argv[], const char* name)
+{
+    QString value;
+    const QByteArray single = QByteArray("-") + name, twin = QByteArray("--") + name;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (single == argv[i] || twin == argv[i])
+            value = QString::fromLocal8Bit(argv[++i]);
+    return value;
+}
+
+QString Environment(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// Qt's order: the command line, then QT_QPA_PLATFORM, then Wayland before X
+// in a Wayland session.
+QList<Platform> Platforms(int argc, char* argv[], bool& fromCommandLine)
+{
+    QString specs = ArgumentValue(argc, argv, "platform");
+    fromCommandLine = !specs.isEmpty();
+    if (specs.isEmpty())
+        specs = Environment("QT_QPA_PLATFORM");
+    if (specs.isEmpty())
+        specs = !Environment("WAYLAND_DISPLAY").isEmpty() || Environment("XDG_SESSION_TYPE") == QLatin1String("wayland")
+                    ? QStringLiteral("wayland;xcb")
+                    : QStringLiteral("xcb");
+    QList<Platform> platforms;
+    for (const QString& spec : specs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        platforms.append({spec, spec.section(QLatin1Char(':'), 0, 0)});
+    return platforms;
+}
+
+QString XDisplayName(int argc, char* argv[])
+{
+    const QString given = ArgumentValue(argc, argv, "display");
+    return given.isEmpty() ? Environment("DISPLAY") : given;
+}
+
+QString WaylandDisplayName()
+{
+    const QString name = Environment("WAYLAND_DISPLAY");
+    return name.isEmpty() ? QStringLiteral("wayland-0") : name;
+}
+
+// A full connection, as the xcb plugin makes it: the server's answer, its
+// access control included. libxcb is loaded only for this, as the plugin
+// loads it.
+bool XAnswers(const QString& display)
+{
+    if (display.isEmpty())
+        return false;
+    void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!xcb)
+        return false;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool answers = false;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(display.toLocal8Bit().constData(), nullptr);
+        answers = connection && hasError(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
+    dlclose(xcb);
+    return answers;
+}
+
+// The compositor's socket, found as libwayland finds it.
+bool WaylandAnswers()
+{
+    if (!Environment("WAYLAND_SOCKET").isEmpty())
+        return true;
+    QString path = WaylandDisplayName();
+    if (!path.startsWith(QLatin1Char('/'))) {
+        const QString runtime = Environment("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        path = runtime + QLatin1Char('/') + path;
+    }
+    const QByteArray local = path.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (local.size() >= int(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, local.constData(), local.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return answers;
+}
+
+// Only the displays are asked; any other platform is left to Qt.
+bool Answers(const Platform& platform, int argc, char* argv[])
+{
+    if (platform.x11())
+        return XAnswers(XDisplayName(argc, argv));
+    if (platform.wayland())
+        return WaylandAnswers();
+    return true;
+}
+
+QString CannotOpen(const QList<Platform>& platforms, int argc, char* argv[])
+{
+    QStringList tried;
+    for (const Platform& p : platforms) {
+        if (p.x11())
+            tried << Say(QStringLiteral("display %1"), QStringLiteral("дисплей %1")).arg(XDisplayName(argc, argv));
+        else if (p.wayland())
+            tried << Say(QStringLiteral("Wayland display %1"), QStringLiteral("дисплей Wayland %1")).arg(WaylandDisplayName());
+        else
+            tried << Say(QStringLiteral("platform %1"), QStringLiteral("платформу %1")).arg(p.name);
+    }
+    return Say(QStringLiteral("ovilane: cannot open %1\n"), QStringLiteral("ovilane: не удаётся открыть %1\n"))
+        .arg(tried.join(Say(QStringLiteral(" or "), QStringLiteral(" или "))));
+}
+
+// What the guard says, and what Qt said meanwhile.
+QString guardLine;
+QList<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void GuardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        Print(stderr, guardLine);
+        // No abort, no core, and nothing of a half-built application run
+        // at exit.
+        std::_Exit(1);
+    }
+    Q_UNUSED(context);
+    heldMessages.append({type, message});
+}
+
+} // namespace
+
+std::optional<QString> CheckDisplay(int argc, char* argv[])
+{
+    bool fromCommandLine = false;
+    const QList<Platform> platforms = Platforms(argc, argv, fromCommandLine);
+    for (qsizetype i = 0; i < platforms.size(); ++i) {
+        if (!Answers(platforms[i], argc, argv))
+            continue;
+        // Qt would first try the dead ones, with a warning for each.
+        if (i > 0 && !fromCommandLine)
+            qputenv("QT_QPA_PLATFORM", platforms[i].spec.toLocal8Bit());
+        return std::nullopt;
+    }
+    if (XDisplayName(argc, argv).isEmpty() && Environment("WAYLAND_DISPLAY").isEmpty())
+        return Say(QStringLiteral("ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"),
+                   QStringLiteral("ovilane: нужен графический сеанс: не заданы ни DISPLAY, ни WAYLAND_DISPLAY\n"));
+    return CannotOpen(platforms, argc, argv);
+}
+
+void GuardPlatformStart(int argc, char* argv[])
+{
+    bool fromCommandLine = false;
+    guardLine = CannotOpen(Platforms(argc, argv, fromCommandLine), argc, argv);
+    previousHandler = qInstallMessageHandler(GuardHandler);
+}
+
+void EndPlatformGuard()
+{
+    qInstallMessageHandler(previousHandler);
+    const QMessageLogContext context;
+    for (const auto& [type, message] : std::as_const(heldMessages))
+        qt_message_output(type, context, message);
+    heldMessages.clear();
+}
