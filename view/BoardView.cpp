@@ -154,10 +154,11 @@ void BoardView::ScreenScaleChanged(qreal ratio)
     // What shows a picture of the old scale takes the new one.
     if (shownPlayer >= 0)
         w.Image2->setPixmap(IL[shownPlayer]);
-    const qint64 shownCursor = w.PB->cursor().pixmap().cacheKey();
-    for (int i = 1; i <= 5; ++i)
-        if (w.PB->cursor().shape() == Qt::BitmapCursor && before[i].pixmap().cacheKey() == shownCursor)
-            w.PB->setCursor(cursors[i]);
+    const QCursor shown = w.PB->cursor();
+    if (shown.shape() == Qt::BitmapCursor)
+        for (int i = 1; i <= 5; ++i)
+            if (before[i].pixmap().cacheKey() == shown.pixmap().cacheKey())
+                w.PB->setCursor(cursors[i]);
     // The clips are read again for the new scale, but not while the board paints.
     QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
 }
