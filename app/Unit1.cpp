@@ -4,6 +4,7 @@
 #include "DialogFrame.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
+#include "ScaledArt.h"
 #include "ShadowLabel.h"
 #include "Unit2.h"
 
@@ -113,7 +114,7 @@ void TForm1::CreateComponents()
     // In the design's creation order: later components lie on top.
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 500, 500);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/board.png")));
+    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), devicePixelRatioF()));
 
     PB = new PaintBox(this);
     PB->setGeometry(0, 0, 500, 500);

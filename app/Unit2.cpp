@@ -2,6 +2,7 @@
 
 #include "DialogFrame.h"
 #include "GlyphButton.h"
+#include "ScaledArt.h"
 #include "RussianButtons.h"
 
 #include <QCheckBox>
@@ -149,9 +150,6 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
     dialogFont.setPixelSize(13);
     setFont(dialogFont);
 
-    for (int kind = 0; kind < 3; ++kind)
-        kindImages[kind] = QPixmap(QStringLiteral(":/images/kind%1.png").arg(kind));
-
     auto* panel1 = new BevelPanel(this, false, 0);
     panel1->setObjectName("Panel1");
     panel1->setGeometry(0, 0, ClientWidth, 124);
@@ -215,12 +213,12 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         comboBoxes[i] = box;
     }
 
-    avCoolBtn1 = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(QStringLiteral(":/images/glyph_newgame.png")), this);
+    avCoolBtn1 = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(), this);
     avCoolBtn1->setObjectName("AVCoolBtn1");
     avCoolBtn1->setGeometry(120, 200, 120, 40);
     connect(avCoolBtn1, &GlyphButton::clicked, this, [this] { AVCoolBtn1Click(); });
 
-    avCoolBtn2 = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(QStringLiteral(":/images/glyph_continue.png")), this);
+    avCoolBtn2 = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(), this);
     avCoolBtn2->setObjectName("AVCoolBtn2");
     avCoolBtn2->setGeometry(252, 200, 120, 40);
     connect(avCoolBtn2, &GlyphButton::clicked, this, [this] { AVCoolBtn2Click(); });
@@ -229,7 +227,21 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
     for (int i = 1; i < PlayerCount; ++i)
         setTabOrder(comboBoxes[i], comboBoxes[i + 1]);
 
+    LoadArt();
     FormCreate(cellImages);
+}
+
+void TForm2::LoadArt()
+{
+    // The kind pictures and the glyphs drawn for the scale of the dialog's screen.
+    const qreal ratio = devicePixelRatioF();
+    if (ArtScale(ratio) == artScale)
+        return;
+    artScale = ArtScale(ratio);
+    for (int kind = 0; kind < 3; ++kind)
+        kindImages[kind] = LoadScaledArt(QStringLiteral(":/images/kind%1.png").arg(kind), ratio);
+    avCoolBtn1->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_newgame.png"), ratio));
+    avCoolBtn2->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_continue.png"), ratio));
 }
 
 void TForm2::FormCreate(const std::array<QPixmap, 6>& cellImages)
@@ -340,6 +352,7 @@ void TForm2::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     CentreOnScreen();
+    LoadArt();
     FormActivate();
 }
 

@@ -54,8 +54,12 @@ private:
     void CentreOnScreen();
     QMargins FrameMargins() const;
 
+    // The kind pictures and the glyphs for the dialog's screen.
+    void LoadArt();
+
     Game& game;
     std::array<QPixmap, 3> kindImages;       // indexed by PlayerKind
+    qreal artScale = 0;                      // of kindImages and the glyphs
     std::array<QLabel*, 6> pieceImages{};    // Image1, Image3, ... (1..5)
     std::array<QLabel*, 6> kindPictures{};   // Image2, Image4, ... (1..5)
     std::array<QComboBox*, 6> comboBoxes{};  // ComboBox1 .. ComboBox5 (1..5)

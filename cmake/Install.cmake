@@ -1,5 +1,5 @@
 # Installed like a desktop game: the program, its clip decoder module and
-# its two clips share one folder (the program loads the module from its own
+# its two clips (at 1x, 1.5x and 2x) share one folder (the program loads the module from its own
 # folder, makes that the current directory and opens the clips from there),
 # a launcher where Debian puts games links to it, and the desktop entry, the
 # metainfo, the icons, the manual page and the licence go where desktops and
@@ -19,8 +19,8 @@ endif()
 if(TARGET ovilane_clipmodule)
   install(TARGETS ovilane_clipmodule LIBRARY DESTINATION ${OVILANE_PROGRAM_DIR})
 endif()
-install(FILES ${OVILANE_CLIP_DIR}/allColors.avi ${OVILANE_CLIP_DIR}/allSelected.avi
-        DESTINATION ${OVILANE_PROGRAM_DIR})
+list(TRANSFORM OVILANE_CLIPS PREPEND ${OVILANE_CLIP_DIR}/ OUTPUT_VARIABLE _clip_files)
+install(FILES ${_clip_files} DESTINATION ${OVILANE_PROGRAM_DIR})
 
 # games/ovilane -> ../lib/games/ovilane/ovilane: relative, so the prefix can move.
 install(CODE "

@@ -3,11 +3,16 @@
 on a private X server with a window manager.
 
   scripts/screenshot.py [--program build/app/ovilane] [--output doc/screenshot.png] [--moves 6]
+                        [--scale 2] [--crop X,Y,W,H]
 
 Player 1 (the person) makes its moves by clicks, each from one of its pieces
 to the cell the computer suggests; the computer players answer. Then, with
 player 1 to move again and its suggestion showing, the window is captured
 with its frame (ImageMagick's import).
+
+--scale runs the program at that scale factor (QT_SCALE_FACTOR); the screen
+is then read at the logical pixels the board is laid out in. --crop takes
+only that rectangle of the window's client area, in logical pixels.
 """
 
 import argparse
@@ -18,7 +23,7 @@ import time
 sys.dont_write_bytecode = True
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "endtoend"))
-from endtoend import Program, blue_to_move  # noqa: E402
+from endtoend import Board, Program, blue_to_move  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
 
@@ -52,6 +57,8 @@ def source_for(board, target):
 
 
 def play_moves(program, moves):
+    if moves == 0:  # the start position, whatever of it the screen holds
+        return
     board = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
     for n in range(moves):
         target = wait_until("a suggestion for player 1", lambda: suggested_target(program), 20)
@@ -68,9 +75,50 @@ def play_moves(program, moves):
         print("move %d: %s to %s" % (n + 1, source, target))
 
 
-def capture(session, program, output):
+class LogicalShot:
+    """A screenshot of a window drawn at a scale, read at logical pixels
+    of its client area; what lies off the screen reads black."""
+
+    def __init__(self, shot, origin, scale):
+        self.shot, self.origin, self.scale = shot, origin, scale
+
+    def pixel(self, x, y):
+        ox, oy = self.origin
+        dx, dy = ox + int((x - ox + 0.5) * self.scale), oy + int((y - oy + 0.5) * self.scale)
+        if 0 <= dx < self.shot.width and 0 <= dy < self.shot.height:
+            return self.shot.pixel(dx, dy)
+        return 0, 0, 0
+
+
+class ScaledProgram(Program):
+    """The program at a scale factor: its board is read, and clicked, at the
+    logical pixels of its layout."""
+
+    def __init__(self, session, argv, cwd, scale):
+        self.scale = scale
+        super().__init__(session, argv, cwd)
+
+    def wait_main_window(self, timeout=30):
+        window = super().wait_main_window(timeout)
+        self.device_client = self.client
+        self.client = (int(self.client[0] / self.scale), int(self.client[1] / self.scale))
+        return window
+
+    def board(self):
+        return Board(LogicalShot(self.s.screenshot(), self.origin, self.scale), self.origin)
+
+    def at(self, cx, cy):
+        return self.origin[0] + int(cx * self.scale), self.origin[1] + int(cy * self.scale)
+
+
+def capture(session, program, output, crop=None):
     wait_until("the suggestion to show", lambda: suggested_target(program), 20)
     frame = session.frame_geometry(program.window) or session.client_geometry(program.window)
+    if crop:
+        scale = getattr(program, "scale", 1)
+        cx, cy, cw, ch = crop
+        frame = (program.origin[0] + int(cx * scale), program.origin[1] + int(cy * scale),
+                 int(cw * scale), int(ch * scale))
     x, y, width, height = frame
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     session.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
@@ -83,6 +131,8 @@ def main():
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "app", "ovilane"))
     parser.add_argument("--output", default=os.path.join(ROOT, "doc", "screenshot.png"))
     parser.add_argument("--moves", type=int, default=6)
+    parser.add_argument("--scale", type=float, default=1)
+    parser.add_argument("--crop", type=lambda text: tuple(int(v) for v in text.split(",")))
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         print("screenshot.py: no program at %s (build the project first)" % args.program, file=sys.stderr)
@@ -90,11 +140,16 @@ def main():
     with XSession("screenshot") as session:
         try:
             session.start()
-            program = Program(session, [os.path.abspath(args.program)], session.dir)
+            argv = [os.path.abspath(args.program)]
+            if args.scale != 1:
+                session.env["QT_SCALE_FACTOR"] = "%g" % args.scale
+                program = ScaledProgram(session, argv, session.dir, args.scale)
+            else:
+                program = Program(session, argv, session.dir)
             program.wait_main_window()
             program.park_pointer()
             play_moves(program, args.moves)
-            capture(session, program, args.output)
+            capture(session, program, args.output, args.crop)
         except Failure as failure:
             print("screenshot.py: %s\n%s" % (failure, session.log("program.log")), file=sys.stderr)
             return 1

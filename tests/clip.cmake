@@ -34,3 +34,9 @@ target_compile_definitions(test_board_clips PRIVATE
   OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
   OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip")
 add_dependencies(test_board_clips ovilane_clips)
+# The same on a screen of twice the density, with the clips drawn for it.
+ovilane_add_test(test_board_clips_2x SOURCES clip/test_board_clips.cpp LIBS ovilane_view ENV "QT_SCALE_FACTOR=2")
+target_compile_definitions(test_board_clips_2x PRIVATE
+  OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
+  OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip")
+add_dependencies(test_board_clips_2x ovilane_clips)

@@ -36,34 +36,47 @@ bool Save(const QDir& root, const QString& name, const QImage& img)
     return true;
 }
 
-// All pictures enlarged on one page, for looking at them.
+// All pictures on one page, for looking at them: the boards at their own
+// sizes, then a band for each scale with every picture at one zoom per
+// scale, so that 1x, 1.5x and 2x show side by side at the same size.
 QImage Sheet()
 {
-    QImage sheet(1400, 1150, QImage::Format_RGB32);
+    QImage sheet(2290, 2520, QImage::Format_RGB32);
     sheet.fill(qRgb(200, 200, 200));
     QPainter p(&sheet);
-    p.drawImage(0, 0, Pictures::Board());
-    auto put = [&](int x, int y, const QImage& img, int zoom) {
-        p.fillRect(x, y, img.width() * zoom, img.height() * zoom, Qt::Dense4Pattern);
-        p.drawImage(QRect(x, y, img.width() * zoom, img.height() * zoom), img);
+    int left = 0;
+    for (double scale : Pictures::Scales) {
+        const QImage board = Pictures::Board(scale);
+        p.drawImage(left, 0, board);
+        left += board.width() + 20;
+    }
+    auto put = [&](int x, int y, const QImage& img, double zoom) {
+        const QRect r(x, y, qRound(img.width() * zoom), qRound(img.height() * zoom));
+        p.fillRect(r, Qt::Dense4Pattern);
+        p.drawImage(r, img);
     };
-    for (int i = 0; i < 6; ++i)
-        put(510 + i * 145, 0, Pictures::Cell(i), 4);
-    for (int i = 0; i < 3; ++i)
-        put(510 + i * 250, 150, Pictures::Kind(i), 4);
-    put(510, 360, Pictures::GlyphNewGame(), 6);
-    put(720, 360, Pictures::GlyphContinue(), 6);
-    for (int i = 1; i <= 5; ++i)
-        put(510 + (i - 1) * 170, 470, Pictures::Cursor(i), 5);
-    put(0, 510, Pictures::Icon(32), 6);
-    put(200, 510, Pictures::Icon(256), 1);
-    put(460, 640, Pictures::Icon(48), 2);
-    const auto conv = Pictures::ConversionFrames();
-    for (size_t i = 0; i < conv.size(); ++i)
-        p.drawImage(QRect(int(i % 26) * 50, 780 + int(i / 26) * 50, 35, 35), conv[i]);
-    const auto sel = Pictures::SelectionFrames();
-    for (size_t i = 0; i < sel.size(); ++i)
-        p.drawImage(QRect(int(i) * 39, 1060, 35, 35), sel[i]);
+    for (size_t band = 0; band < Pictures::Scales.size(); ++band) {
+        const double scale = Pictures::Scales[band];
+        const int top = 1020 + int(band) * 420;
+        const double zoom = 4 / scale;
+        p.drawText(0, top + 12, QStringLiteral("%1x").arg(scale));
+        for (int i = 0; i < 6; ++i)
+            put(40 + i * 150, top, Pictures::Cell(i, scale), zoom);
+        for (int i = 0; i < 3; ++i)
+            put(940 + i * 250, top, Pictures::Kind(i, scale), zoom);
+        put(40, top + 210, Pictures::GlyphNewGame(scale), 1.5 * zoom);
+        put(250, top + 210, Pictures::GlyphContinue(scale), 1.5 * zoom);
+        for (int i = 1; i <= 5; ++i)
+            put(460 + (i - 1) * 140, top + 210, Pictures::Cursor(i, scale), zoom);
+        const auto conv = Pictures::ConversionFrames(scale);
+        const auto sel = Pictures::SelectionFrames(scale);
+        for (size_t i = 0; i < 13; ++i)
+            p.drawImage(1180 + int(i) * 82, top + 210, conv[i]);
+        for (size_t i = 0; i < 7; ++i)
+            p.drawImage(1180 + int(i) * 82, top + 300, sel[i]);
+    }
+    put(0, 2280, Pictures::Icon(32), 6);
+    put(220, 2260, Pictures::Icon(256), 1);
     return sheet;
 }
 
@@ -88,28 +101,39 @@ int main(int argc, char** argv)
     if (args.size() >= 4 && args[2] == QLatin1String("--sheet"))
         return Sheet().save(args[3], "PNG") ? 0 : 1;
 
-    bool ok = Save(root, "images/board.png", Pictures::Board());
-    for (int i = 0; i < 6; ++i)
-        ok &= Save(root, QStringLiteral("images/cell%1.png").arg(i), Pictures::Cell(i));
-    for (int i = 0; i < 3; ++i)
-        ok &= Save(root, QStringLiteral("images/kind%1.png").arg(i), Pictures::Kind(i));
-    ok &= Save(root, "images/glyph_newgame.png", Pictures::GlyphNewGame());
-    ok &= Save(root, "images/glyph_continue.png", Pictures::GlyphContinue());
+    bool ok = true;
     const char* cursors[] = {"CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
-    for (int i = 0; i < 5; ++i)
-        ok &= Save(root, QStringLiteral("cursors/%1.png").arg(QLatin1String(cursors[i])), Pictures::Cursor(i + 1));
+    for (double scale : Pictures::Scales) {
+        auto save = [&](const QString& name, const QImage& img) {
+            ok &= Save(root, Pictures::ScaledName(name, scale), img);
+        };
+        save("images/board.png", Pictures::Board(scale));
+        for (int i = 0; i < 6; ++i)
+            save(QStringLiteral("images/cell%1.png").arg(i), Pictures::Cell(i, scale));
+        for (int i = 0; i < 3; ++i)
+            save(QStringLiteral("images/kind%1.png").arg(i), Pictures::Kind(i, scale));
+        save("images/glyph_newgame.png", Pictures::GlyphNewGame(scale));
+        save("images/glyph_continue.png", Pictures::GlyphContinue(scale));
+        for (int i = 0; i < 5; ++i)
+            save(QStringLiteral("cursors/%1.png").arg(QLatin1String(cursors[i])), Pictures::Cursor(i + 1, scale));
+    }
     ok &= Save(root, "images/icon.png", Pictures::Icon(32));
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= Save(root, QStringLiteral("icons/hicolor/%1x%1/apps/org.ovilane.Ovilane.png").arg(n), Pictures::Icon(n));
 
+    // The same clips for each scale, frame for frame, beside the 1x files.
     QString error;
-    if (!WriteClip(root.filePath("allColors.avi"), Pictures::ConversionFrames(), ConversionFps, error)) {
-        std::fprintf(stderr, "allColors.avi: %s\n", qPrintable(error));
-        ok = false;
-    }
-    if (!WriteClip(root.filePath("allSelected.avi"), Pictures::SelectionFrames(), SelectionFps, error)) {
-        std::fprintf(stderr, "allSelected.avi: %s\n", qPrintable(error));
-        ok = false;
+    for (double scale : Pictures::Scales) {
+        const QString colours = Pictures::ScaledName("allColors.avi", scale);
+        if (!WriteClip(root.filePath(colours), Pictures::ConversionFrames(scale), ConversionFps, error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(colours), qPrintable(error));
+            ok = false;
+        }
+        const QString selected = Pictures::ScaledName("allSelected.avi", scale);
+        if (!WriteClip(root.filePath(selected), Pictures::SelectionFrames(scale), SelectionFps, error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(selected), qPrintable(error));
+            ok = false;
+        }
     }
     return ok ? 0 : 1;
 }

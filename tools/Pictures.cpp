@@ -32,7 +32,18 @@ double RodLight(int offset, int width)
     return std::pow(std::sin(M_PI * t), 1.4);
 }
 
-double LightAt(int pos, const std::array<std::array<int, 2>, 11>& rods)
+using Rods = std::array<std::array<int, 2>, 11>;
+
+// The rods' first and last device pixels at a scale.
+Rods RodsAt(const Rods& rods, double scale)
+{
+    Rods device{};
+    for (size_t k = 0; k < rods.size(); ++k)
+        device[k] = {Device(rods[k][0], scale), Device(rods[k][1] + 1, scale) - 1};
+    return device;
+}
+
+double LightAt(int pos, const Rods& rods)
 {
     for (const auto& r : rods)
         if (pos >= r[0] && pos <= r[1])
@@ -68,30 +79,39 @@ QImage Blank(int w, int h, QRgb fill, QImage::Format format = QImage::Format_RGB
     return img;
 }
 
+QImage ScaledBlank(double logicalW, double logicalH, double scale, QRgb fill,
+             QImage::Format format = QImage::Format_RGB32)
+{
+    return Blank(Device(logicalW, scale), Device(logicalH, scale), fill, format);
+}
+
 // Draws a 35 x 35 frame or cell: the ball of a player, narrowed to squeeze
 // of its width while it turns over.
-QImage BallFrame(const BallColours& c, double squeeze = 1, double radius = 16, double brighten = 0)
+QImage BallFrame(const BallColours& c, double scale, double squeeze = 1, double radius = 16, double brighten = 0)
 {
-    QImage img = Blank(35, 35, FieldGreen);
-    ShadeBall(img, 17, 17, radius * squeeze, radius, c, 0.594, -0.469, brighten);
+    QImage img = ScaledBlank(35, 35, scale, FieldGreen);
+    ShadeBall(img, 17 * scale, 17 * scale, radius * squeeze * scale, radius * scale, c, 0.594, -0.469, brighten);
     Quantize16(img);
     return img;
 }
 
-// White shapes get a black outline on the transparent pixels that touch
-// them (side by side only, or also across corners).
-void Outline(QImage& img, bool corners)
+// White shapes get a black outline, one logical pixel wide, on the
+// transparent pixels that touch them (side by side only, or also across
+// corners). Wider than a device pixel, the outline without corners keeps
+// within a diamond, so that it turns round the shape's corners.
+void Outline(QImage& img, bool corners, double scale = 1)
 {
     const QImage src = img;
     const QRgb white = qRgba(255, 255, 255, 255);
+    const int width = Device(1, scale);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(src.pixel(x, y)) != 0)
                 continue;
             bool touch = false;
-            for (int dy = -1; dy <= 1 && !touch; ++dy)
-                for (int dx = -1; dx <= 1 && !touch; ++dx) {
-                    if ((dx == 0 && dy == 0) || (!corners && dx != 0 && dy != 0))
+            for (int dy = -width; dy <= width && !touch; ++dy)
+                for (int dx = -width; dx <= width && !touch; ++dx) {
+                    if ((dx == 0 && dy == 0) || (!corners && std::abs(dx) + std::abs(dy) > width))
                         continue;
                     const QPoint p(x + dx, y + dy);
                     touch = src.rect().contains(p) && src.pixel(p) == white;
@@ -101,15 +121,15 @@ void Outline(QImage& img, bool corners)
         }
 }
 
-QImage Sign(int w, int h, const std::vector<const char*>& white)
+QImage Sign(int w, int h, const std::vector<const char*>& white, double scale)
 {
-    QImage img = Blank(w, h, 0, QImage::Format_ARGB32);
-    Stamp(img, 0, 0, white, {{'o', qRgba(255, 255, 255, 255)}});
-    Outline(img, true);
+    QImage img = ScaledBlank(w, h, scale, 0, QImage::Format_ARGB32);
+    Stamp(img, 0, 0, white, {{'o', qRgba(255, 255, 255, 255)}}, scale);
+    Outline(img, true, scale);
     return img;
 }
 
-QImage Hand()
+QImage Hand(double scale)
 {
     // The white of the hand; X marks the lines between the fingers. The
     // outline is added around it.
@@ -146,9 +166,9 @@ QImage Hand()
         ".......oooooooooooo...",
         "......................",
     };
-    QImage img = Blank(32, 32, 0, QImage::Format_ARGB32);
-    Stamp(img, 0, 0, rows, {{'o', qRgba(255, 255, 255, 255)}, {'X', qRgba(0, 0, 0, 255)}});
-    Outline(img, false);
+    QImage img = ScaledBlank(32, 32, scale, 0, QImage::Format_ARGB32);
+    Stamp(img, 0, 0, rows, {{'o', qRgba(255, 255, 255, 255)}, {'X', qRgba(0, 0, 0, 255)}}, scale);
+    Outline(img, false, scale);
     return img;
 }
 
@@ -175,16 +195,16 @@ const std::vector<const char*> SmallKa = {"X..X", "X.X.", "XX..", "X.X.", "X..X"
 const std::vector<const char*> SmallA = {".XX.", "...X", ".XXX", "X..X", ".XXX"};
 
 int Word(QImage& img, int left, int top, const std::vector<std::vector<const char*>>& letters,
-         QRgb colour, QRgb shadow)
+         QRgb colour, QRgb shadow, double scale)
 {
     int x = left;
     for (const auto& l : letters) {
-        Stamp(img, x + 1, top + 1, l, {{'X', shadow}});
+        Stamp(img, x + 1, top + 1, l, {{'X', shadow}}, scale);
         x += int(std::strlen(l[0])) + 1;
     }
     x = left;
     for (const auto& l : letters) {
-        Stamp(img, x, top, l, {{'X', colour}});
+        Stamp(img, x, top, l, {{'X', colour}}, scale);
         x += int(std::strlen(l[0])) + 1;
     }
     return x - left - 1;
@@ -198,11 +218,19 @@ int WordWidth(const std::vector<std::vector<const char*>>& letters)
     return w;
 }
 
-QImage Computer()
+// Painted shapes are given in logical pixels.
+void ScalePainter(QPainter& p, double scale)
 {
-    QImage img = Blank(60, 50, qRgb(128, 128, 128));
+    if (scale != 1)
+        p.scale(scale, scale);
+}
+
+QImage Computer(double scale)
+{
+    QImage img = ScaledBlank(60, 50, scale, qRgb(128, 128, 128));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    ScalePainter(p, scale);
     const QColor beige(228, 216, 184), beigeDark(168, 156, 124), edge(88, 80, 64);
 
     // System case, standing on the right behind the keyboard.
@@ -270,11 +298,12 @@ QImage Computer()
     return img;
 }
 
-QImage Torso()
+QImage Torso(double scale)
 {
-    QImage img = Blank(60, 50, qRgb(128, 128, 128));
+    QImage img = ScaledBlank(60, 50, scale, qRgb(128, 128, 128));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    ScalePainter(p, scale);
     const QColor line(150, 86, 58), outline(112, 62, 40);
 
     QPainterPath body;
@@ -337,11 +366,12 @@ QImage Torso()
     return img;
 }
 
-QImage Nobody()
+QImage Nobody(double scale)
 {
-    QImage img = Blank(60, 50, qRgb(128, 128, 128));
+    QImage img = ScaledBlank(60, 50, scale, qRgb(128, 128, 128));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    ScalePainter(p, scale);
     p.setPen(QPen(QColor(96, 0, 0), 1));
     p.setBrush(QColor(160, 0, 0));
     p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(58.5, 1.5), QPointF(30, 48.5)}));
@@ -350,31 +380,33 @@ QImage Nobody()
     const QRgb green = qRgb(0, 176, 0), shadow = qRgb(64, 0, 0);
     const std::vector<std::vector<const char*>> no = {CapitalEn, CapitalIe, CapitalTe};
     const std::vector<std::vector<const char*>> player = {SmallI, SmallGe, SmallEr, SmallO, SmallKa, SmallA};
-    Word(img, 30 - (WordWidth(no) + 1) / 2, 5, no, green, shadow);
-    Word(img, 30 - (WordWidth(player) + 1) / 2, 17, player, green, shadow);
+    Word(img, 30 - (WordWidth(no) + 1) / 2, 5, no, green, shadow, scale);
+    Word(img, 30 - (WordWidth(player) + 1) / 2, 17, player, green, shadow, scale);
     Quantize16(img);
     return img;
 }
 
 // Normal glyph on the left half; the disabled one on the right maps each
 // colour of the normal glyph through the given table.
-QImage Glyph(const QImage& normal, const std::vector<std::pair<QRgb, QRgb>>& disabled, bool whiteBelow)
+QImage Glyph(const QImage& normal, const std::vector<std::pair<QRgb, QRgb>>& disabled, bool whiteBelow,
+             double scale)
 {
     const QRgb olive = qRgb(128, 128, 0), white = qRgb(255, 255, 255);
-    QImage img = Blank(32, 16, olive);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+    QImage img = ScaledBlank(32, 16, scale, olive);
+    const int n = normal.width(), shift = Device(1, scale);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
             img.setPixel(x, y, normal.pixel(x, y));
     if (whiteBelow)  // the engraved look of a disabled button: a white copy one pixel lower right
-        for (int y = 0; y < 15; ++y)
-            for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < n - shift; ++y)
+            for (int x = 0; x < n - shift; ++x)
                 if (normal.pixel(x, y) != olive)
-                    img.setPixel(16 + x + 1, y + 1, white);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+                    img.setPixel(n + x + shift, y + shift, white);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
             for (const auto& [from, to] : disabled)
                 if (normal.pixel(x, y) == from)
-                    img.setPixel(16 + x, y, to);
+                    img.setPixel(n + x, y, to);
     return img;
 }
 
@@ -392,9 +424,18 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 
 namespace Pictures {
 
-QImage Board()
+QString ScaledName(const QString& name, double scale)
 {
-    QImage img = Blank(500, 500, FieldGreen);
+    if (scale == 1)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+QImage Board(double scale)
+{
+    QImage img = ScaledBlank(500, 500, scale, FieldGreen);
+    const Rods VerticalRods = RodsAt(::VerticalRods, scale), HorizontalRods = RodsAt(::HorizontalRods, scale);
     const Rgb dark{127, 91, 25}, light{207, 157, 64};
     const int top = HorizontalRods.front()[0], bottom = HorizontalRods.back()[1];
     const int left = VerticalRods.front()[0], right = VerticalRods.back()[1];
@@ -407,10 +448,11 @@ QImage Board()
         }
     // Brass balls on the four corners of the lattice.
     const BallColours brass{{92, 62, 14}, {196, 150, 52}, {255, 240, 168}};
-    ShadeBall(img, 24.0, 19.5, 8.0, 8.5, brass);
-    ShadeBall(img, 473.5, 19.5, 8.5, 8.5, brass);
-    ShadeBall(img, 24.0, 469.0, 8.0, 8.0, brass);
-    ShadeBall(img, 473.5, 469.0, 8.5, 8.0, brass);
+    const double s = scale;
+    ShadeBall(img, 24.0 * s, 19.5 * s, 8.0 * s, 8.5 * s, brass);
+    ShadeBall(img, 473.5 * s, 19.5 * s, 8.5 * s, 8.5 * s, brass);
+    ShadeBall(img, 24.0 * s, 469.0 * s, 8.0 * s, 8.0 * s, brass);
+    ShadeBall(img, 473.5 * s, 469.0 * s, 8.5 * s, 8.0 * s, brass);
     // The balls' rims must not reach into the corner openings.
     for (int row = 1; row <= 10; ++row)
         for (int col = 1; col <= 10; ++col)
@@ -420,41 +462,42 @@ QImage Board()
     return img;
 }
 
-QImage Cell(int value)
+QImage Cell(int value, double scale)
 {
     if (value == 0) {
-        QImage img = Blank(35, 35, FieldGreen);
+        QImage img = ScaledBlank(35, 35, scale, FieldGreen);
         const QRgb frame = qRgb(0, 96, 0), corner = qRgb(0, 112, 0);
         for (int i = 1; i <= 33; ++i) {
-            img.setPixel(i, 1, frame);
-            img.setPixel(i, 33, frame);
-            img.setPixel(1, i, frame);
-            img.setPixel(33, i, frame);
+            FillPixel(img, i, 1, frame, scale);
+            FillPixel(img, i, 33, frame, scale);
+            FillPixel(img, 1, i, frame, scale);
+            FillPixel(img, 33, i, frame, scale);
         }
         for (QPoint c : {QPoint(0, 0), QPoint(34, 0), QPoint(0, 34), QPoint(34, 34)})
-            img.setPixel(c, corner);
+            FillPixel(img, c.x(), c.y(), corner, scale);
         return img;
     }
-    return BallFrame(ColoursOf(value));
+    return BallFrame(ColoursOf(value), scale);
 }
 
-QImage Kind(int kind)
+QImage Kind(int kind, double scale)
 {
     switch (kind) {
-    case 0: return Computer();
-    case 1: return Torso();
-    default: return Nobody();
+    case 0: return Computer(scale);
+    case 1: return Torso(scale);
+    default: return Nobody(scale);
     }
 }
 
-QImage GlyphNewGame()
+QImage GlyphNewGame(double scale)
 {
     const QRgb olive = qRgb(128, 128, 0), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
-    QImage normal = Blank(16, 16, olive);
-    // A tick: a short stroke down to the corner, a long one up to the right.
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
+    QImage normal = ScaledBlank(16, 16, scale, olive);
+    // A tick: a short stroke down to the corner, a long one up to the right,
+    // each device pixel by its middle in logical pixels.
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
             double s1 = 0, s2 = 0;
             const double d1 = SegmentDistance(px, py, 2.5, 8.0, 6.0, 12.0, &s1);
             const double d2 = SegmentDistance(px, py, 6.0, 12.0, 14.0, 2.5, &s2);
@@ -464,13 +507,13 @@ QImage GlyphNewGame()
             else if (d <= 2.3 && py > 7.5 && ((d1 < d2 && s1 < 0) || (d2 <= d1 && s2 < 0)))
                 normal.setPixel(x, y, black);
         }
-    return Glyph(normal, {{red, qRgb(128, 128, 128)}, {black, qRgb(255, 255, 255)}}, false);
+    return Glyph(normal, {{red, qRgb(128, 128, 128)}, {black, qRgb(255, 255, 255)}}, false, scale);
 }
 
-QImage GlyphContinue()
+QImage GlyphContinue(double scale)
 {
     const QRgb olive = qRgb(128, 128, 0);
-    QImage normal = Blank(16, 16, olive);
+    QImage normal = ScaledBlank(16, 16, scale, olive);
     Stamp(normal, 2, 0,
           {"KKKKKKKKKKK",
            "KMMMMMMMMMK",
@@ -488,49 +531,51 @@ QImage GlyphContinue()
            "KMMMMMMMMMK",
            "KMMMMMMMMMK",
            "KKKKKKKKKKK"},
-          {{'K', qRgb(0, 0, 0)}, {'M', qRgb(128, 0, 0)}, {'C', qRgb(0, 255, 255)}, {'Y', qRgb(255, 255, 0)}});
+          {{'K', qRgb(0, 0, 0)}, {'M', qRgb(128, 0, 0)}, {'C', qRgb(0, 255, 255)}, {'Y', qRgb(255, 255, 0)}},
+          scale);
     // Disabled: only the outlines stay, gray with a white edge.
-    QImage outline = Blank(16, 16, olive);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+    QImage outline = ScaledBlank(16, 16, scale, olive);
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
             if (normal.pixel(x, y) == qRgb(0, 0, 0))
                 outline.setPixel(x, y, qRgb(0, 0, 0));
-    QImage img = Glyph(outline, {{qRgb(0, 0, 0), qRgb(128, 128, 128)}}, true);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+    QImage img = Glyph(outline, {{qRgb(0, 0, 0), qRgb(128, 128, 128)}}, true, scale);
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
             img.setPixel(x, y, normal.pixel(x, y));
     return img;
 }
 
-QImage Cursor(int slot)
+QImage Cursor(int slot, double scale)
 {
-    QImage img = Hand();
+    QImage img = Hand(scale);
+    auto put = [&](const QImage& sign, int left, int top) { Overlay(img, sign, Device(left, scale), Device(top, scale)); };
     switch (slot) {
     case 2:
-        Overlay(img, Sign(10, 10, {"..........", "....oo....", "....oo....", "....oo....", ".oooooooo.",
-                                   ".oooooooo.", "....oo....", "....oo....", "....oo....", ".........."}),
-                21, 0);
+        put(Sign(10, 10, {"..........", "....oo....", "....oo....", "....oo....", ".oooooooo.",
+                          ".oooooooo.", "....oo....", "....oo....", "....oo....", ".........."}, scale),
+            21, 0);
         break;
     case 3:
-        Overlay(img, Sign(10, 4, {"..........", ".oooooooo.", ".oooooooo.", ".........."}), 21, 3);
+        put(Sign(10, 4, {"..........", ".oooooooo.", ".oooooooo.", ".........."}, scale), 21, 3);
         break;
     case 4:
-        Overlay(img, Sign(8, 10, {"........", "..oooo..", ".oo..oo.", ".....oo.", "....oo..",
-                                  "...oo...", "...oo...", "........", "...oo...", "........"}),
-                22, 0);
+        put(Sign(8, 10, {"........", "..oooo..", ".oo..oo.", ".....oo.", "....oo..",
+                         "...oo...", "...oo...", "........", "...oo...", "........"}, scale),
+            22, 0);
         break;
     case 5: {
-        QImage no = Blank(14, 12, 0, QImage::Format_ARGB32);
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 14; ++x) {
-                const double u = (x + 0.5 - 7) / 6.0, v = (y + 0.5 - 6) / 5.0;
+        QImage no = ScaledBlank(14, 12, scale, 0, QImage::Format_ARGB32);
+        for (int y = 0; y < no.height(); ++y)
+            for (int x = 0; x < no.width(); ++x) {
+                const double u = ((x + 0.5) / scale - 7) / 6.0, v = ((y + 0.5) / scale - 6) / 5.0;
                 const double r = std::hypot(u, v);
                 const double bar = std::abs(u - v) / std::sqrt(2.0) * 5.5;  // upper left to lower right
                 if (r <= 1 && (r >= 0.62 || bar < 1.1))
                     no.setPixel(x, y, qRgba(255, 255, 255, 255));
             }
-        Outline(no, true);
-        Overlay(img, no, 18, 0);
+        Outline(no, true, scale);
+        put(no, 18, 0);
         break;
     }
     default:
@@ -620,7 +665,7 @@ QImage Icon(int size)
     return img;
 }
 
-std::vector<QImage> ConversionFrames()
+std::vector<QImage> ConversionFrames(double scale)
 {
     // Each pair of colours: frames s..s+6 turn A over into B, s+6..s+12
     // turn it back. A piece turns like a disc: it narrows to its edge, shows
@@ -639,12 +684,12 @@ std::vector<QImage> ConversionFrames()
                                        Mix(Balls[size_t(from)].light, Balls[size_t(to)].light, 0.5)};
                 colours = ColoursOf(mixed);
             }
-            frames.push_back(BallFrame(colours, std::max(std::abs(c), 0.14)));
+            frames.push_back(BallFrame(colours, scale, std::max(std::abs(c), 0.14)));
         }
     return frames;
 }
 
-std::vector<QImage> SelectionFrames()
+std::vector<QImage> SelectionFrames(double scale)
 {
     // Seven frames of a calm pulse: a bright rim glows up around the
     // selected ball and settles again, never quite going out.
@@ -654,13 +699,13 @@ std::vector<QImage> SelectionFrames()
         for (int j = 0; j < 7; ++j) {
             const double pulse = (1 - std::cos(2 * M_PI * j / 7)) / 2;
             const BallColours c = ColoursOf(player);
-            QImage img = Blank(35, 35, FieldGreen);
-            ShadeBall(img, 17, 17, 16, 16, c, 0.594, -0.469, 0.25 * pulse);
+            QImage img = ScaledBlank(35, 35, scale, FieldGreen);
+            ShadeBall(img, 17 * scale, 17 * scale, 16 * scale, 16 * scale, c, 0.594, -0.469, 0.25 * pulse);
             const Rgb glow = Mix(c.light, {255, 255, 255}, 0.5);
             const double strength = 0.45 + 0.55 * pulse;
-            for (int y = 0; y < 35; ++y)
-                for (int x = 0; x < 35; ++x) {
-                    const double d = std::hypot(x + 0.5 - 17, y + 0.5 - 17);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const double d = std::hypot((x + 0.5) / scale - 17, (y + 0.5) / scale - 17);
                     // Strongest a pixel inside the edge, fading inward.
                     const double ring = Clamp01(1 - std::abs(d - 14.6) / 1.6) * strength;
                     if (ring <= 0 || d > 16)

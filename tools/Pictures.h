@@ -1,23 +1,36 @@
 #pragma once
 // Every picture of the program, drawn from scratch.
+//
+// Each picture is described in the logical pixels of its 1x form and drawn
+// for a scale of the screen: the sizes below times the scale, with every
+// edge on the device pixel nearest to it (halves up), and the shading and
+// outlines worked out for the device pixels, not enlarged from 1x.
 
 #include <QImage>
+#include <QString>
 
+#include <array>
 #include <vector>
 
 namespace Pictures {
 
-QImage Board();                        // 500 x 500, the lattice on the green field
-QImage Cell(int value);                // 35 x 35, 0 empty, 1..5 a player's ball
-QImage Kind(int kind);                 // 60 x 50, 0 computer, 1 human, 2 nobody
-QImage GlyphNewGame();                 // 32 x 16, normal | disabled
-QImage GlyphContinue();
-QImage Cursor(int slot);               // 32 x 32 with alpha, 1..5 as the cursor slots
-QImage Icon(int size);                 // square, with alpha
+// The scales the program's art is drawn for.
+inline constexpr std::array<double, 3> Scales{1, 1.5, 2};
+// The name of a picture or clip file at a scale: "cell1.png",
+// "cell1@1.5x.png", "allColors@2x.avi".
+QString ScaledName(const QString& name, double scale);
 
-// The frames of the two clips, 35 x 35 each, in clip order.
-std::vector<QImage> ConversionFrames();
-std::vector<QImage> SelectionFrames();
+QImage Board(double scale = 1);                  // 500 x 500, the lattice on the green field
+QImage Cell(int value, double scale = 1);        // 35 x 35, 0 empty, 1..5 a player's ball
+QImage Kind(int kind, double scale = 1);         // 60 x 50, 0 computer, 1 human, 2 nobody
+QImage GlyphNewGame(double scale = 1);           // 32 x 16, normal | disabled
+QImage GlyphContinue(double scale = 1);
+QImage Cursor(int slot, double scale = 1);       // 32 x 32 with alpha, 1..5 as the cursor slots
+QImage Icon(int size);                           // square, with alpha
+
+// The frames of the two clips, 35 x 35 each at 1x, in clip order.
+std::vector<QImage> ConversionFrames(double scale = 1);
+std::vector<QImage> SelectionFrames(double scale = 1);
 
 // The background colour of both clips' frames: the field's green.
 constexpr unsigned ClipBackground = 0xFF006800u;

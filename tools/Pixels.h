@@ -10,6 +10,17 @@
 
 namespace Pixels {
 
+// The device pixel on which a logical edge falls at a scale: the nearest
+// one, halves up, as the board places its cells.
+inline int Device(double logical, double scale) { return int(std::floor(logical * scale + 0.5)); }
+
+// The device pixels of the logical pixels left..right, top..bottom.
+inline QRect DeviceRect(int left, int top, int right, int bottom, double scale)
+{
+    return QRect(QPoint(Device(left, scale), Device(top, scale)),
+                 QPoint(Device(right + 1, scale) - 1, Device(bottom + 1, scale) - 1));
+}
+
 inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 struct Rgb {
@@ -98,22 +109,32 @@ inline void ShadeBall(QImage& img, double cx, double cy, double rx, double ry,
         }
 }
 
-// Pixel art: each character of a row picks a colour from the legend; '.'
-// leaves the pixel as it is.
+// Fills the device pixels of a logical pixel, clipped to the image.
+inline void FillPixel(QImage& img, int x, int y, QRgb colour, double scale)
+{
+    const QRect r = DeviceRect(x, y, x, y, scale).intersected(img.rect());
+    for (int dy = r.top(); dy <= r.bottom(); ++dy)
+        for (int dx = r.left(); dx <= r.right(); ++dx)
+            img.setPixel(dx, dy, colour);
+}
+
+// Pixel art on the logical grid: each character of a row picks a colour
+// from the legend; '.' leaves the pixel as it is. At a scale each logical
+// pixel covers the device pixels between its edges.
 struct Legend {
     char key;
     QRgb colour;
 };
 
 inline void Stamp(QImage& img, int left, int top, const std::vector<const char*>& rows,
-                  const std::vector<Legend>& legend)
+                  const std::vector<Legend>& legend, double scale = 1)
 {
     for (size_t y = 0; y < rows.size(); ++y)
         for (int x = 0; rows[y][x]; ++x) {
             const char ch = rows[y][x];
             for (const Legend& l : legend)
-                if (l.key == ch && img.rect().contains(left + x, top + int(y)))
-                    img.setPixel(left + x, top + int(y), l.colour);
+                if (l.key == ch)
+                    FillPixel(img, left + x, top + int(y), l.colour, scale);
         }
 }
 

@@ -4,6 +4,7 @@
 #include "DialogFrame.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
+#include "ScaledArt.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -44,6 +45,27 @@ constexpr int ConversionFramesNeeded = [] {
 }();
 constexpr int SelectionFramesNeeded = FramesNeeded(SelectionFrames);
 
+// Where a logical point of the board falls on the canvas: on the nearest
+// device pixel, as PaintBox::PutImage lays it.
+QPointF OnDevicePixel(int x, int y, qreal ratio)
+{
+    return QPointF(qRound(x * ratio) / ratio, qRound(y * ratio) / ratio);
+}
+
+// Draws a picture over a logical rectangle: pixel for pixel where it was
+// drawn for the painter's ratio, else scaled smoothly.
+void DrawArt(QPainter& painter, const QRectF& target, const QPixmap& art)
+{
+    if (art.devicePixelRatio() == painter.device()->devicePixelRatioF()) {
+        painter.drawPixmap(target.topLeft(), art);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, art, QRectF(art.rect()));
+    painter.restore();
+}
+
 void Park(ClipControl* animator)
 {
     // Off the board and a single pixel, so that a resting animator covers nothing.
@@ -71,10 +93,6 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
     TurnEndTimer.setSingleShot(true);
     TurnEndTimer.setInterval(0);
     connect(&TurnEndTimer, &QTimer::timeout, this, [this] { this->game.FinishTurn(); });
-
-    for (int v = 0; v <= PlayerCount; ++v)
-        IL[v] = QPixmap(QStringLiteral(":/images/cell%1.png").arg(v));
-    boardPicture = QPixmap(QStringLiteral(":/images/board.png"));
 }
 
 BoardView::~BoardView() = default;
@@ -82,7 +100,7 @@ BoardView::~BoardView() = default;
 void BoardView::Attach(const BoardWidgets& widgets)
 {
     SetWidgets(widgets);
-    LoadCursors();
+    LoadArt(w.PB->devicePixelRatioF());
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
@@ -92,7 +110,11 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
 {
     w = widgets;
     w.PB->OnRebuild = [this](QPainter& painter) {
-        painter.drawPixmap(QRect(0, 0, BoardPixels, BoardPixels), boardPicture);
+        // The board is rebuilt whenever its screen's ratio changes.
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (ArtScale(ratio) != artScale)
+            ScreenScaleChanged(ratio);
+        DrawArt(painter, QRectF(0, 0, BoardPixels, BoardPixels), boardPicture);
         PBPaint(painter);
     };
     w.PB->setCursor(Qt::PointingHandCursor);
@@ -101,12 +123,69 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
 }
 
-void BoardView::LoadCursors()
+void BoardView::LoadArt(qreal ratio)
 {
+    artScale = ArtScale(ratio);
+    for (int v = 0; v <= PlayerCount; ++v)
+        IL[v] = LoadScaledArt(QStringLiteral(":/images/cell%1.png").arg(v), ratio);
+    boardPicture = LoadScaledArt(QStringLiteral(":/images/board.png"), ratio);
+    composedCells.clear();
+
     static const char* const names[] = {"", "CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
-    // Every cursor points with its fingertip at 6, 0.
-    for (int i = 1; i <= 5; ++i)
-        cursors[i] = QCursor(QPixmap(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i]))), 6, 0);
+    for (int i = 1; i <= 5; ++i) {
+        QPixmap art = LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), ratio);
+        if (art.devicePixelRatio() != ratio && ratio > 1) {
+            // Between the scales the next larger art, smoothly down to the screen's size.
+            const int side = qRound(32 * ratio);
+            art = art.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            art.setDevicePixelRatio(ratio);
+        }
+        // Every cursor points with its fingertip at logical 6, 0. X11 takes
+        // a cursor's hot spot in the pixels of its image, Wayland in logical
+        // pixels, and Qt passes it on as given.
+        const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? art.devicePixelRatio() : 1;
+        cursors[i] = QCursor(art, qRound(6 * spot), 0);
+    }
+}
+
+void BoardView::ScreenScaleChanged(qreal ratio)
+{
+    const std::array<QCursor, 6> before = cursors;
+    LoadArt(ratio);
+    // What shows a picture of the old scale takes the new one.
+    if (shownPlayer >= 0)
+        w.Image2->setPixmap(IL[shownPlayer]);
+    const QCursor shown = w.PB->cursor();
+    if (shown.shape() == Qt::BitmapCursor)
+        for (int i = 1; i <= 5; ++i)
+            if (before[i].pixmap().cacheKey() == shown.pixmap().cacheKey())
+                w.PB->setCursor(cursors[i]);
+    // The clips are read again for the new scale, but not while the board paints.
+    QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
+}
+
+void BoardView::ReopenClips()
+{
+    if (!clipsOpened || clipScale == artScale)
+        return;
+    // A conversion that plays finishes with the clip it started with.
+    if (RunningConversions > 0) {
+        reopenClipsPending = true;
+        return;
+    }
+    reopenClipsPending = false;
+    clipsOpened = false;
+    OpenClips();
+}
+
+bool BoardView::OpenClip(ClipControl& control, const QString& name, int framesNeeded)
+{
+    // The clip drawn for the screen's scale; should it be missing or
+    // broken, the 1x clip scaled smoothly, which says nothing: only a
+    // failure of the 1x clip is reported.
+    if (clipScale > 1 && control.Open(ScaledArtName(name, clipScale), framesNeeded, clipScale))
+        return true;
+    return control.Open(name, framesNeeded);
 }
 
 void BoardView::CreateCellBitmap()
@@ -146,13 +225,14 @@ void BoardView::OpenClips()
     if (clipsOpened)
         return;
     clipsOpened = true;
+    clipScale = artScale;
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
-        animators[1]->Open(QStringLiteral("allColors.avi"), ConversionFramesNeeded);
+        OpenClip(*animators[1], QStringLiteral("allColors.avi"), ConversionFramesNeeded);
         for (int i = 2; i <= 8; ++i)
             animators[i]->ShareClip(*animators[1]);
     }
-    if (w.SelAVI->Open(QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
+    if (OpenClip(*w.SelAVI, QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
         w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
     // Every frame is decoded: FFmpeg is not needed again.
@@ -185,12 +265,17 @@ const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
         CreateCellBitmap();
     const uint8_t shown = value <= PlayerCount ? value : 0;
     const int32_t radius = Marked == CellPoint{x, y} && RingRadius > 0 ? RingRadius : 0;
-    QImage& composed = composedCells[{shown, radius}];
+    // The device pixels of the cell's rectangle, its edges on the nearest
+    // ones: at 1.5x a cell is 52 or 53 pixels wide, and no cell covers a
+    // pixel of the rod beside it that its rectangle does not.
+    const CellRectangle r = CellRect(x, y);
+    const QSize device(qRound(r.Right * ratio) - qRound(r.Left * ratio), qRound(r.Bottom * ratio) - qRound(r.Top * ratio));
+    QImage& composed = composedCells[{shown, radius, device.width(), device.height()}];
     if (!composed.isNull())
         return composed;
     {
         QPainter cell(&cellBitmap);
-        cell.drawPixmap(QRect(0, 0, CellSize, CellSize), IL[shown]);
+        DrawArt(cell, QRectF(0, 0, CellSize, CellSize), IL[shown]);
         if (radius > 0) {
             // A two-pixel ring whose outermost pixels lie radius pixels from
             // the middle pixel (17, 17); the piece shows through.
@@ -201,7 +286,7 @@ const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
         }
     }
     // Converted as the canvas would convert it.
-    composed = QImage(cellBitmap.size(), QImage::Format_RGB32);
+    composed = QImage(device, QImage::Format_RGB32);
     composed.setDevicePixelRatio(ratio);
     QPainter canvas(&composed);
     canvas.drawImage(QPoint(0, 0), cellBitmap);
@@ -211,7 +296,7 @@ const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value)
 {
     const CellRectangle r = CellRect(x, y);
-    painter.drawImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
+    painter.drawImage(OnDevicePixel(r.Left, r.Top, painter.device()->devicePixelRatioF()), ComposedCell(x, y, value));
 }
 
 void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
@@ -339,7 +424,8 @@ void BoardView::AnimateStop(QObject* sender)
     if (i < 1 || i > captured.Count || RunningConversions <= 0)
         return;
     game.SetCell(captured.Points[i], static_cast<uint8_t>(game.CurrentPlayer));
-    --RunningConversions;
+    if (--RunningConversions == 0 && reopenClipsPending)
+        QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
 }
 
 void BoardView::Timer1Timer()
@@ -527,6 +613,7 @@ void BoardView::ShowScore(int player, int32_t value)
 
 void BoardView::ShowCurrentPlayer(int player)
 {
+    shownPlayer = player;
     w.Image2->setPixmap(IL[player]);
     SelectPiece(NoCell);
 }

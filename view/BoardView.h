@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 class ClipControl;
@@ -139,7 +140,14 @@ signals:
 
 private:
     void SetWidgets(const BoardWidgets& widgets);
-    void LoadCursors();
+    // The cell images, the board picture and the cursors drawn for the
+    // scale of a screen of this ratio.
+    void LoadArt(qreal ratio);
+    // The board moved to a screen of another scale: its pictures, the
+    // player's piece, the cursor shown and then the clips take the new art.
+    void ScreenScaleChanged(qreal ratio);
+    void ReopenClips();
+    bool OpenClip(ClipControl& control, const QString& name, int framesNeeded);
     void CreateCellBitmap();
     void CreateAnimators();
     void PrepareSelectionClip();
@@ -163,7 +171,8 @@ private:
     QImage cellBitmap;
     // Each cell picture as the canvas takes it, by value and ring radius
     // (0: none), composed once: a tick of the ring only copies pixels.
-    std::map<std::pair<uint8_t, int32_t>, QImage> composedCells;
+    // At 1.5x cells are 52 or 53 device pixels wide and high.
+    std::map<std::tuple<uint8_t, int32_t, int, int>, QImage> composedCells;
     std::array<ClipControl*, 9> animators{};  // 1..8
     std::array<QCursor, 6> cursors;           // slots 1..5
     // The cells the last move captures, kept apart from the target lists so
@@ -171,6 +180,10 @@ private:
     TargetList captured;
     bool moveHandedOver = false;
     bool clipsOpened = false;
+    qreal artScale = 0;         // of the pictures loaded, 0 before any
+    qreal clipScale = 0;        // of the clips opened
+    bool reopenClipsPending = false;
+    int shownPlayer = -1;       // whose piece Image2 shows
     bool conversionClipReported = false;
     bool selectionClipReported = false;
 };

@@ -1,5 +1,7 @@
-// What the board asks of its two clips: every frame that it plays, and the
-// decoder only for as long as it reads them.
+// What the board asks of its two clips: every frame that it plays, the
+// decoder only for as long as it reads them, and on a screen of twice the
+// density (the test runs at QT_SCALE_FACTOR 2 too) the clips drawn for it,
+// or the 1x clips scaled smoothly in their stead.
 
 #include "../view/BoardHost.h"
 #include "MessageBoxCloser.h"
@@ -26,6 +28,8 @@ private slots:
     void shortClipIsRefusedOnce_data();
     void shortClipIsRefusedOnce();
     void decoderIsGoneOnceBothClipsAreRead();
+    void highDensityClipOrItsFallback_data();
+    void highDensityClipOrItsFallback();
 };
 
 void TestBoardClips::shortClipIsRefusedOnce_data()
@@ -100,9 +104,84 @@ void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
 
     // A later open loads the decoder again.
     ClipControl clip;
-    QVERIFY2(clip.Open(QStringLiteral("allSelected.avi")), qPrintable(clip.ErrorString()));
+    const qreal scale = host.selAVI->Scale();
+    QVERIFY2(clip.Open(scale == 1 ? QStringLiteral("allSelected.avi") : QStringLiteral("allSelected@%1x.avi").arg(scale),
+                       35, scale),
+             qPrintable(clip.ErrorString()));
     QCOMPARE(clip.FrameCount(), 35);
     QCOMPARE(clip.Frame(9), host.selAVI->Frame(9));
+}
+
+void TestBoardClips::highDensityClipOrItsFallback_data()
+{
+    QTest::addColumn<QString>("highDensity");  // what the 2x files are
+    QTest::addColumn<qreal>("shownScale");
+    QTest::newRow("drawn for 2x") << "2x" << 2.0;
+    QTest::newRow("missing") << "" << 1.0;
+    QTest::newRow("of the wrong size") << "1x" << 1.0;
+    QTest::newRow("broken") << "truncated" << 1.0;
+}
+
+void TestBoardClips::highDensityClipOrItsFallback()
+{
+    QFETCH(QString, highDensity);
+    QFETCH(qreal, shownScale);
+    if (qApp->devicePixelRatio() != 2)
+        QSKIP("the high-density clips are for a screen of twice the density");
+    QTemporaryDir dir;
+    for (const char* clip : {"allColors", "allSelected"}) {
+        const QString plain = QStringLiteral("%1.avi").arg(QLatin1String(clip));
+        const QString dense = QStringLiteral("%1@2x.avi").arg(QLatin1String(clip));
+        QVERIFY(QFile::copy(ClipDir + '/' + plain, dir.filePath(plain)));
+        if (highDensity == "2x")
+            QVERIFY(QFile::copy(ClipDir + '/' + dense, dir.filePath(dense)));
+        else if (highDensity == "1x")
+            QVERIFY(QFile::copy(ClipDir + '/' + plain, dir.filePath(dense)));
+        else if (highDensity == "truncated") {
+            QFile whole(ClipDir + '/' + dense), half(dir.filePath(dense));
+            QVERIFY(whole.open(QIODevice::ReadOnly) && half.open(QIODevice::WriteOnly));
+            half.write(whole.read(whole.size() / 2));
+        }
+    }
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    MessageBoxCloser closer;
+    BoardHost host;
+    QDir::setCurrent(home);
+    host.Setup(Capture, "hcc--");
+    host.Start();
+
+    // Either way the clips play, and nothing is said.
+    QVERIFY(host.selAVI->isVisible());
+    QCOMPARE(host.selAVI->Scale(), shownScale);
+    QCOMPARE(host.view.Animators()[1]->Scale(), shownScale);
+    const QImage frame = host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = host.selAVI->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(70, 70));
+    if (shownScale == 2) {
+        QCOMPARE(shown, frame);  // pixel for pixel
+    } else {
+        // The 1x frame scaled smoothly, not doubled pixel by pixel.
+        QImage smooth = frame.scaled(70, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage doubled = frame.scaled(70, 70);
+        smooth.setDevicePixelRatio(2);
+        doubled.setDevicePixelRatio(2);
+        QVERIFY(shown != doubled);
+        int worst = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const QRgb a = shown.pixel(x, y), b = smooth.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 48, qPrintable(QString::number(worst)));
+    }
+    host.Click({1, 1});
+    host.Click({3, 2});
+    QCOMPARE(host.view.RunningConversions, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 5000);
+    QCOMPARE(host.game.Board[2][2], 1);
+    QVERIFY(closer.texts.isEmpty());
 }
 
 QTEST_MAIN(TestBoardClips)

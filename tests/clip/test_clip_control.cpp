@@ -5,6 +5,7 @@
 #include "ClipDecoder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -100,6 +102,10 @@ private slots:
     void sharedClipPlaysOnItsOwn();
     void otherEncodingsOpen_data();
     void otherEncodingsOpen();
+    void clipsAtEveryScale_data();
+    void clipsAtEveryScale();
+    void frameSizeMustBeTheScales_data();
+    void frameSizeMustBeTheScales();
 
 private:
     QTemporaryDir scratch;
@@ -479,6 +485,86 @@ void TestClipControl::otherEncodingsOpen()
             }
         QVERIFY2(worst <= tolerance, qPrintable(QString("frame %1 differs by %2").arg(f).arg(worst)));
     }
+}
+
+void TestClipControl::clipsAtEveryScale_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("size");
+    for (const auto& [scale, suffix, size] : {std::tuple(1.0, "", 35), std::tuple(1.5, "@1.5x", 53), std::tuple(2.0, "@2x", 70)}) {
+        QTest::addRow("conversion %gx", scale) << QString("allColors%1.avi").arg(suffix) << 130 << scale << size;
+        QTest::addRow("selection %gx", scale) << QString("allSelected%1.avi").arg(suffix) << 35 << scale << size;
+    }
+}
+
+void TestClipControl::clipsAtEveryScale()
+{
+    // The clips drawn for 1.5x and 2x screens: the 1x clip's frames, one
+    // for one, at the scale's size, on the same key colour.
+    QFETCH(QString, name);
+    QFETCH(int, frames);
+    QFETCH(double, scale);
+    QFETCH(int, size);
+    const QString plainName = QString(name).remove(QRegularExpression("@[0-9.]+x"));
+    ClipControl clip, plain;
+    QVERIFY2(clip.Open(name, frames, scale), qPrintable(clip.ErrorString()));
+    QVERIFY2(plain.Open(plainName, frames), qPrintable(plain.ErrorString()));
+    QCOMPARE(clip.FrameCount(), frames);
+    QCOMPARE(clip.Scale(), scale);
+    QCOMPARE(clip.FrameRate(), plain.FrameRate());
+    QCOMPARE(clip.sizeHint(), QSize(35, 35));
+    const QRgb key = qRgb(0, 104, 0);
+    for (int f = 1; f <= frames; ++f) {
+        const QImage frame = clip.Frame(f);
+        QCOMPARE(frame.size(), QSize(size, size));
+        QCOMPARE(frame.devicePixelRatio(), scale);
+        QCOMPARE(frame.pixel(0, 0), key);
+        // The same piece in the same colour as the 1x frame of that number.
+        QImage small = frame.scaled(35, 35, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        small.setDevicePixelRatio(1);
+        QVERIFY2(PlayerOf(small) == PlayerOf(plain.Frame(f)), qPrintable(QString("frame %1").arg(f)));
+        // The key colour only outside the piece: on every row the piece is
+        // one run of pixels, and it touches no edge of the frame.
+        for (int y = 0; y < size; ++y) {
+            int first = -1, last = -1, count = 0;
+            for (int x = 0; x < size; ++x)
+                if (frame.pixel(x, y) != key) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    ++count;
+                }
+            QVERIFY2(count == (first < 0 ? 0 : last - first + 1),
+                     qPrintable(QString("frame %1, the key colour inside the piece on row %2").arg(f).arg(y)));
+            QVERIFY(frame.pixel(0, y) == key && frame.pixel(size - 1, y) == key);
+        }
+    }
+    // Lit from the upper right at every scale.
+    const QImage first = clip.Frame(1);
+    QVERIFY(qGray(first.pixel(26 * scale, 9 * scale)) > qGray(first.pixel(26 * scale, 25 * scale)) + 40);
+}
+
+void TestClipControl::frameSizeMustBeTheScales_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("2x clip as 1x") << "allColors@2x.avi" << 1.0 << "frame size 70x70, expected 35x35";
+    QTest::newRow("1x clip as 2x") << "allSelected.avi" << 2.0 << "frame size 35x35, expected 70x70";
+    QTest::newRow("2x clip as 1.5x") << "allSelected@2x.avi" << 1.5 << "frame size 70x70, expected 53x53";
+    QTest::newRow("1.5x clip as 2x") << "allColors@1.5x.avi" << 2.0 << "frame size 53x53, expected 70x70";
+}
+
+void TestClipControl::frameSizeMustBeTheScales()
+{
+    QFETCH(QString, name);
+    QFETCH(double, scale);
+    QFETCH(QString, reason);
+    ClipControl clip;
+    QVERIFY(!clip.Open(name, 1, scale));
+    QVERIFY(!clip.IsOpen());
+    QCOMPARE(clip.ErrorString(), QString("Cannot open AVI: %1: %2").arg(name, reason));
 }
 
 QTEST_MAIN(TestClipControl)

@@ -21,7 +21,9 @@ from xsession import Failure, XSession  # noqa: E402
 APP_ID = "org.ovilane.Ovilane"
 PROGRAM_DIR = "./usr/lib/games/ovilane/"
 # Every path the package must hold, and for the launcher where it leads.
-FILES = [PROGRAM_DIR + name for name in ("ovilane", "libovilane-clips.so", "allColors.avi", "allSelected.avi")] + [
+FILES = [PROGRAM_DIR + name for name in ("ovilane", "libovilane-clips.so",
+                                         "allColors.avi", "allColors@1.5x.avi", "allColors@2x.avi",
+                                         "allSelected.avi", "allSelected@1.5x.avi", "allSelected@2x.avi")] + [
     "./usr/share/applications/%s.desktop" % APP_ID,
     "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
     "./usr/share/man/man6/ovilane.6.gz",

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -64,6 +66,56 @@ QSet<QRgb> Colours(const QImage& img, QRect area = {})
     return set;
 }
 
+// The device pixel on which a logical edge falls at a scale (halves up),
+// and the device pixels of a logical span first..last.
+int Device(double logical, double scale) { return int(std::floor(logical * scale + 0.5)); }
+std::array<int, 2> DeviceSpan(int first, int last, double scale)
+{
+    return {Device(first, scale), Device(last + 1, scale) - 1};
+}
+QRect DeviceRect(QPoint topLeft, QPoint bottomRight, double scale)
+{
+    const auto [l, r] = DeviceSpan(topLeft.x(), bottomRight.x(), scale);
+    const auto [t, b] = DeviceSpan(topLeft.y(), bottomRight.y(), scale);
+    return QRect(QPoint(l, t), QPoint(r, b));
+}
+// The device pixel under the middle of a logical pixel.
+QPoint DevicePoint(QPoint logical, double scale)
+{
+    return QPoint(int((logical.x() + 0.5) * scale), int((logical.y() + 0.5) * scale));
+}
+
+QString AtScale(const QString& path, double scale)
+{
+    if (scale == 1)
+        return path;
+    const int dot = path.lastIndexOf('.');
+    return path.left(dot) + QString("@%1x").arg(scale) + path.mid(dot);
+}
+
+// The share of the 2 x 2 blocks on the even grid within the area that are of
+// one colour: a picture enlarged from half its size has nothing else.
+double UniformBlocks(const QImage& img, const QRect& area, const std::function<bool(QRgb)>& counted)
+{
+    int blocks = 0, uniform = 0;
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const QRgb c = img.pixel(x, y);
+            if (!counted(c))
+                continue;
+            ++blocks;
+            uniform += img.pixel(x + 1, y) == c && img.pixel(x, y + 1) == c && img.pixel(x + 1, y + 1) == c;
+        }
+    return blocks ? double(uniform) / blocks : 1;
+}
+
+void AddScales()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {1.0, 1.5, 2.0})
+        QTest::addRow("%gx", scale) << scale;
+}
+
 } // namespace
 
 class TestResources : public QObject {
@@ -84,6 +136,17 @@ private slots:
     void cursors();
     void icons_data();
     void icons();
+    // The same structure at every scale the art is drawn for.
+    void boardAtScale_data() { AddScales(); }
+    void boardAtScale();
+    void cellsAtScale_data();
+    void cellsAtScale();
+    void picturesAtScale_data();
+    void picturesAtScale();
+    void cursorsAtScale_data();
+    void cursorsAtScale();
+    void drawnForTheScaleNotEnlarged_data();
+    void drawnForTheScaleNotEnlarged();
     void regeneratingGivesTheCommittedFiles();
 };
 
@@ -393,6 +456,281 @@ void TestResources::icons()
     // Up to 32 pixels, hard pixels of the classic colours.
     if (size <= 32)
         QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void TestResources::boardAtScale()
+{
+    QFETCH(double, scale);
+    const QImage board = Load(AtScale(":/images/board.png", scale));
+    QCOMPARE(board.size(), QSize(Device(500, scale), Device(500, scale)));
+    std::array<std::array<int, 2>, 11> vertical, horizontal;
+    for (size_t k = 0; k < 11; ++k) {
+        vertical[k] = DeviceSpan(VerticalRods[k][0], VerticalRods[k][1], scale);
+        horizontal[k] = DeviceSpan(HorizontalRods[k][0], HorizontalRods[k][1], scale);
+    }
+    // Every opening is the field's green, edge to edge.
+    for (size_t row = 1; row <= 10; ++row)
+        for (size_t col = 1; col <= 10; ++col) {
+            const QRect opening(QPoint(vertical[col - 1][1] + 1, horizontal[row - 1][1] + 1),
+                                QPoint(vertical[col][0] - 1, horizontal[row][0] - 1));
+            QVERIFY2(Colours(board, opening) == QSet<QRgb>{FieldGreen},
+                     qPrintable(QString("opening %1,%2").arg(col).arg(row)));
+        }
+    // Each rod where the geometry puts it, shaded as a cylinder across its width.
+    const int acrossV = Device(222, scale), acrossH = Device(225, scale);
+    for (size_t k = 0; k <= 10; ++k)
+        for (bool isVertical : {true, false}) {
+            const auto [first, last] = isVertical ? vertical[k] : horizontal[k];
+            auto at = [&](int pos) { return isVertical ? board.pixel(pos, acrossV) : board.pixel(acrossH, pos); };
+            const QString where = QString("%1 rod %2").arg(isVertical ? "vertical" : "horizontal").arg(k);
+            QVERIFY2(at(first - 1) == FieldGreen && at(last + 1) == FieldGreen, qPrintable(where));
+            for (int p = first; p <= last; ++p)
+                QVERIFY2(IsRod(at(p)), qPrintable(where));
+            const QRgb edge = at(first), middle = at((first + last) / 2);
+            QVERIFY2(qGray(middle) > qGray(edge) + 40, qPrintable(where));
+            QVERIFY2(qAbs(qRed(middle) - 207) <= 16 && qAbs(qGreen(middle) - 157) <= 16
+                         && qAbs(qBlue(middle) - 64) <= 16, qPrintable(where));
+            // Lit evenly about its middle: the two edges alike.
+            QVERIFY2(qAbs(qGray(at(first)) - qGray(at(last))) <= 12, qPrintable(where));
+        }
+    for (size_t i = 1; i <= 9; ++i)
+        for (size_t j = 1; j <= 9; ++j)
+            for (QRgb c : Colours(board, QRect(QPoint(vertical[i][0], horizontal[j][0]),
+                                               QPoint(vertical[i][1], horizontal[j][1]))))
+                QVERIFY(IsRod(c));
+    // The brass balls on the corners, lit from the upper right.
+    const std::array<QRect, 4> balls = {QRect(QPoint(16, 11), QPoint(31, 27)), QRect(QPoint(465, 11), QPoint(481, 27)),
+                                        QRect(QPoint(16, 461), QPoint(31, 476)), QRect(QPoint(465, 461), QPoint(481, 476))};
+    for (const QRect& logical : balls) {
+        const QRect ball = DeviceRect(logical.topLeft(), logical.bottomRight(), scale);
+        const QPoint c = ball.center();
+        QVERIFY(board.pixel(ball.left(), c.y()) != FieldGreen && board.pixel(ball.right(), c.y()) != FieldGreen);
+        QVERIFY(board.pixel(c.x(), ball.top()) != FieldGreen && board.pixel(c.x(), ball.bottom()) != FieldGreen);
+        const bool left = c.x() < board.width() / 2, top = c.y() < board.height() / 2;
+        QCOMPARE(board.pixel(left ? ball.left() : ball.right(), top ? ball.top() : ball.bottom()), FieldGreen);
+        QCOMPARE(board.pixel(left ? ball.left() - 1 : ball.right() + 1, c.y()), FieldGreen);
+        const int d = qRound(3.5 * scale);
+        const QRgb lit = board.pixel(c.x() + d, c.y() - d), shade = board.pixel(c.x() - d, c.y() + d);
+        QVERIFY(qGray(lit) > qGray(shade) + 50);
+        QVERIFY(qRed(lit) > qBlue(lit) + 60);
+    }
+}
+
+void TestResources::cellsAtScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("light");
+    const QColor lights[] = {{}, {96, 96, 248}, {248, 96, 96}, {248, 96, 248}, {96, 248, 104}, {248, 240, 88}};
+    for (double scale : {1.0, 1.5, 2.0})
+        for (int i = 0; i <= 5; ++i)
+            QTest::addRow("%gx cell %d", scale, i) << scale << i << lights[i];
+}
+
+void TestResources::cellsAtScale()
+{
+    QFETCH(double, scale);
+    QFETCH(int, index);
+    QFETCH(QColor, light);
+    const QImage cell = Load(AtScale(QString(":/images/cell%1.png").arg(index), scale));
+    const int size = Device(35, scale);
+    QCOMPARE(cell.size(), QSize(size, size));
+    for (QRgb c : Colours(cell))
+        QVERIFY2(qAlpha(c) == 255 && qRed(c) % 8 == 0 && qGreen(c) % 8 == 0 && qBlue(c) % 8 == 0, "16-bit colour");
+    if (index == 0) {
+        // The frame one logical pixel inside the edge, the corners lighter.
+        const QRgb frame = qRgb(0, 96, 0), corner = qRgb(0, 112, 0);
+        const QRect outer = DeviceRect({1, 1}, {33, 33}, scale), inner = DeviceRect({2, 2}, {32, 32}, scale);
+        const int c0 = Device(1, scale), c1 = Device(34, scale);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool isCorner = (x < c0 || x >= c1) && (y < c0 || y >= c1);
+                const bool onFrame = outer.contains(x, y) && !inner.contains(x, y);
+                QVERIFY2(cell.pixel(x, y) == (isCorner ? corner : onFrame ? frame : FieldGreen),
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        return;
+    }
+    // A ball across logical pixels 1..32 on the plain green, centred on the
+    // cell's logical pixel 17 and round: the field's green only outside it.
+    for (QPoint p : {QPoint(0, 0), QPoint(34, 0), QPoint(0, 34), QPoint(34, 34), QPoint(17, 0), QPoint(0, 17),
+                     QPoint(34, 17), QPoint(17, 34)})
+        QCOMPARE(cell.pixel(DevicePoint(p, scale)), FieldGreen);
+    for (QPoint p : {QPoint(1, 17), QPoint(32, 17), QPoint(17, 1), QPoint(17, 32)})
+        QVERIFY(cell.pixel(DevicePoint(p, scale)) != FieldGreen);
+    double sumX = 0, sumY = 0;
+    int covered = 0;
+    QPoint brightest, darkest;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double r = std::hypot((x + 0.5) / scale - 17, (y + 0.5) / scale - 17);
+            const QRgb c = cell.pixel(x, y);
+            if (r < 15.5)
+                QVERIFY2(c != FieldGreen, qPrintable(QString("green inside the ball at %1,%2").arg(x).arg(y)));
+            if (c == FieldGreen)
+                continue;
+            QVERIFY2(r < 16.8, qPrintable(QString("outside the ball at %1,%2").arg(x).arg(y)));
+            sumX += x + 0.5;
+            sumY += y + 0.5;
+            ++covered;
+            if (qGray(c) > qGray(cell.pixel(brightest)))
+                brightest = QPoint(x, y);
+            if (darkest.isNull() || qGray(c) < qGray(cell.pixel(darkest)))
+                darkest = QPoint(x, y);
+        }
+    QVERIFY(qAbs(sumX / covered / scale - 17) < 0.3 && qAbs(sumY / covered / scale - 17) < 0.3);
+    const QPointF lit(brightest.x() / scale, brightest.y() / scale);
+    QVERIFY2(qAbs(lit.x() - 26) + qAbs(lit.y() - 9) <= 3.5, qPrintable(QString("%1,%2").arg(lit.x()).arg(lit.y())));
+    QVERIFY(darkest.x() / scale <= 6.5);
+    const QColor top(cell.pixel(brightest));
+    QVERIFY(qAbs(top.red() - light.red()) <= 16 && qAbs(top.green() - light.green()) <= 16
+            && qAbs(top.blue() - light.blue()) <= 16);
+}
+
+void TestResources::picturesAtScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (double scale : {1.0, 1.5, 2.0}) {
+        for (int kind = 0; kind < 3; ++kind)
+            QTest::addRow("%gx kind %d", scale, kind) << scale << QString("kind%1").arg(kind) << QSize(60, 50);
+        QTest::addRow("%gx new game", scale) << scale << "glyph_newgame" << QSize(32, 16);
+        QTest::addRow("%gx continue", scale) << scale << "glyph_continue" << QSize(32, 16);
+    }
+}
+
+void TestResources::picturesAtScale()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage img = Load(AtScale(QString(":/images/%1.png").arg(name), scale));
+    QCOMPARE(img.size(), QSize(Device(size.width(), scale), Device(size.height(), scale)));
+    const QSet<QRgb> colours = Colours(img);
+    const QPoint bottomLeft(0, img.height() - 1);
+    if (name.startsWith("kind")) {
+        // 16-bit colour on the gray background, a drawing rather than a fill.
+        const QRgb gray = qRgb(128, 128, 128);
+        for (QRgb c : colours)
+            QVERIFY2(qAlpha(c) == 255 && qRed(c) % 8 == 0 && qGreen(c) % 8 == 0 && qBlue(c) % 8 == 0, "16-bit colour");
+        QCOMPARE(img.pixel(bottomLeft), gray);
+        QVERIFY(colours.size() > 8);
+        int background = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                background += img.pixel(x, y) == gray;
+        const double share = double(background) / (img.width() * img.height());
+        QVERIFY(share > 0.1 && share < 0.8);
+        if (name == "kind2") {
+            QCOMPARE(img.pixel(DevicePoint({30, 36}, scale)), qRgb(160, 0, 0));
+            int letters = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    letters += img.pixel(x, y) == qRgb(0, 176, 0);
+            QVERIFY(letters > 60 * scale * scale);
+        }
+        return;
+    }
+    // The glyphs: the key colour at the bottom left of each half, few
+    // colours, the normal mark only in the normal half.
+    const QRgb olive = qRgb(128, 128, 0);
+    const int half = Device(16, scale);
+    QCOMPARE(img.pixel(bottomLeft), olive);
+    QCOMPARE(img.pixel(half, img.height() - 1), olive);
+    QVERIFY(colours.size() <= 16);
+    const QSet<QRgb> normal = Colours(img, QRect(0, 0, half, half)), disabled = Colours(img, QRect(half, 0, half, half));
+    const QRgb mark = name == "glyph_newgame" ? qRgb(255, 0, 0) : qRgb(128, 0, 0);
+    QVERIFY(normal.contains(mark) && !disabled.contains(mark));
+    QVERIFY(disabled.contains(qRgb(128, 128, 128)) && disabled.contains(qRgb(255, 255, 255)));
+    if (name == "glyph_continue") {
+        int left = half, right = -1;
+        for (int y = 0; y < half; ++y)
+            for (int x = 0; x < half; ++x)
+                if (img.pixel(x, y) != olive) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        const auto door = DeviceSpan(2, 12, scale);  // 11 logical pixels wide
+        QCOMPARE(left, door[0]);
+        QCOMPARE(right, door[1]);
+    }
+}
+
+void TestResources::cursorsAtScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("sign");
+    const std::pair<const char*, QSize> cursors[] = {
+        {"CURSIMPL", QSize()}, {"CURPLUS", QSize(10, 10)}, {"CURMINUS", QSize(10, 4)},
+        {"CURQEST", QSize(8, 10)}, {"CURNO", QSize(14, 12)}};
+    for (double scale : {1.0, 1.5, 2.0})
+        for (const auto& [name, sign] : cursors)
+            QTest::addRow("%gx %s", scale, name) << scale << name << sign;
+}
+
+void TestResources::cursorsAtScale()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, name);
+    QFETCH(QSize, sign);
+    const QImage img = Load(AtScale(QString(":/cursors/%1.png").arg(name), scale));
+    const int size = Device(32, scale);
+    QCOMPARE(img.size(), QSize(size, size));
+    for (QRgb c : Colours(img))
+        QVERIFY(c == qRgba(0, 0, 0, 255) || c == qRgba(255, 255, 255, 255) || qAlpha(c) == 0);
+    // The fingertip at the logical hot spot (6, 0), over logical pixels 6..8
+    // of the top row, black outside and white inside.
+    const auto tip = DeviceSpan(6, 8, scale);
+    for (int x = 0; x < Device(18, scale); ++x)
+        QCOMPARE(qAlpha(img.pixel(x, 0)) != 0, x >= tip[0] && x <= tip[1]);
+    QCOMPARE(img.pixel(tip[0], 0), qRgba(0, 0, 0, 255));
+    QCOMPARE(img.pixel(DevicePoint({7, 3}, scale)), qRgba(255, 255, 255, 255));
+    // The hand fills about 22 x 31 logical pixels at the left.
+    QRect hand;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < Device(21, scale); ++x)
+            if (qAlpha(img.pixel(x, y)))
+                hand |= QRect(x, y, 1, 1);
+    QVERIFY(hand.width() >= Device(20, scale) && hand.width() <= Device(22, scale));
+    QCOMPARE(hand.height(), Device(31, scale));
+    // The sign to the upper right, of its logical size.
+    QRect drawn;
+    for (int y = 0; y < Device(14, scale); ++y)
+        for (int x = Device(21, scale); x < size; ++x)
+            if (qAlpha(img.pixel(x, y)))
+                drawn |= QRect(x, y, 1, 1);
+    if (sign.isEmpty()) {
+        QVERIFY(drawn.isNull());
+    } else {
+        QVERIFY(!drawn.isNull() && drawn.right() < size);
+        QVERIFY2(qAbs(drawn.height() - sign.height() * scale) <= 1 && drawn.width() <= Device(sign.width(), scale),
+                 qPrintable(QString("%1x%2").arg(drawn.width()).arg(drawn.height())));
+    }
+}
+
+void TestResources::drawnForTheScaleNotEnlarged_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QRect>("area");  // logical pixels of the drawn shape
+    QTest::newRow("ball") << ":/images/cell2.png" << QRect(4, 4, 27, 27);
+    QTest::newRow("board") << ":/images/board.png" << QRect(16, 11, 466, 466);
+    QTest::newRow("computer") << ":/images/kind0.png" << QRect(0, 0, 60, 50);
+    QTest::newRow("torso") << ":/images/kind1.png" << QRect(0, 0, 60, 50);
+}
+
+void TestResources::drawnForTheScaleNotEnlarged()
+{
+    // Enlarged from 1x, every 2 x 2 block of the 2x picture would be of one
+    // colour; drawn for the size, the shading changes within most blocks.
+    QFETCH(QString, path);
+    QFETCH(QRect, area);
+    const QImage img = Load(AtScale(path, 2));
+    const QRgb background = img.pixel(0, img.height() - 1);
+    const double share = UniformBlocks(img, QRect(area.topLeft() * 2, area.size() * 2),
+                                       [&](QRgb c) { return c != background && c != FieldGreen; });
+    QVERIFY2(share < 0.7, qPrintable(QString::number(share)));
 }
 
 void TestResources::regeneratingGivesTheCommittedFiles()

@@ -22,13 +22,14 @@ bool ClipControl::Fail(const QString& reason)
     return false;
 }
 
-bool ClipControl::Open(const QString& name, int framesNeeded)
+bool ClipControl::Open(const QString& name, int framesNeeded, qreal clipScale)
 {
     timer.stop();
     playing = false;
     frames.clear();
     keyedFrames.clear();
     frameRate = 0;
+    scale = 0;
     current = 0;
     fileName = name;
     error.clear();
@@ -36,7 +37,8 @@ bool ClipControl::Open(const QString& name, int framesNeeded)
     DecodedClip clip;
     QString reason;
     const LoadClipFileEntry load = LoadDecoderModule(reason);
-    if (!load || !load(name, clip, reason)) {
+    const int side = qRound(ClipLimits{}.width * clipScale);
+    if (!load || !load(name, QSize(side, side), clip, reason)) {
         update();
         return Fail(reason);
     }
@@ -46,6 +48,9 @@ bool ClipControl::Open(const QString& name, int framesNeeded)
     }
     frames = std::move(clip.frames);
     frameRate = clip.frameRate;
+    scale = clipScale;
+    for (QImage& f : frames)
+        f.setDevicePixelRatio(scale);
 
     // The background colour is the top-left pixel of the first frame.
     const QRgb key = frames.front().pixel(0, 0);
@@ -53,6 +58,7 @@ bool ClipControl::Open(const QString& name, int framesNeeded)
     for (const QImage& f : frames) {
         // Premultiplied, as the screen takes it: no conversion at each paint.
         QImage keyed = f.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        keyed.setDevicePixelRatio(scale);
         for (int y = 0; y < keyed.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
             for (int x = 0; x < keyed.width(); ++x)
@@ -79,6 +85,7 @@ bool ClipControl::ShareClip(const ClipControl& other)
     frames = other.frames;
     keyedFrames = other.keyedFrames;
     frameRate = other.frameRate;
+    scale = other.scale;
     if (!IsOpen()) {
         update();
         return false;
@@ -99,6 +106,7 @@ bool ClipControl::Ready()
 bool ClipControl::IsOpen() const { return !frames.empty(); }
 QString ClipControl::ErrorString() const { return error; }
 int ClipControl::FrameCount() const { return int(frames.size()); }
+qreal ClipControl::Scale() const { return scale; }
 double ClipControl::FrameRate() const { return frameRate; }
 
 void ClipControl::SetTransparent(bool on)
@@ -172,7 +180,12 @@ QImage ClipControl::Frame(int frame) const
 
 QSize ClipControl::sizeHint() const
 {
-    return IsOpen() ? frames.front().size() : QSize(35, 35);
+    return IsOpen() ? frames.front().deviceIndependentSize().toSize() : QSize(35, 35);
+}
+
+bool ClipControl::DrawnOneToOne() const
+{
+    return scale == devicePixelRatioF() && size() == sizeHint();
 }
 
 // Each frame stays for one interval; after the last frame of the range has
@@ -201,7 +214,7 @@ void ClipControl::Show(int frame)
     const int before = current;
     current = frame;
     if (before < 1 || before > FrameCount() || frame < 1 || frame > FrameCount()
-        || size() != frames.front().size()) {  // scaled: every pixel may change
+        || !DrawnOneToOne()) {  // scaled: every pixel may change
         update();
         return;
     }
@@ -209,7 +222,7 @@ void ClipControl::Show(int frame)
     const auto& shown = transparent ? keyedFrames : frames;
     const QRect changed = ChangedRect(shown[size_t(before - 1)], shown[size_t(frame - 1)]);
     if (!changed.isEmpty())
-        update(changed);
+        update(LogicalRect(changed, scale));
 }
 
 void ClipControl::paintEvent(QPaintEvent*)
@@ -222,10 +235,15 @@ void ClipControl::paintEvent(QPaintEvent*)
         painter.fillRect(target, background);
         return;
     }
-    if (transparent) {
+    const QImage& frame = (transparent ? keyedFrames : frames)[size_t(current - 1)];
+    if (transparent)
         painter.fillRect(target, background);
-        painter.drawImage(target, keyedFrames[size_t(current - 1)]);
+    // A clip drawn for this screen's scale goes on pixel for pixel; any
+    // other is scaled smoothly to the control.
+    if (DrawnOneToOne()) {
+        painter.drawImage(QPointF(0, 0), frame);
     } else {
-        painter.drawImage(target, frames[size_t(current - 1)]);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(target), frame);
     }
 }

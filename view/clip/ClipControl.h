@@ -18,8 +18,10 @@ public:
     // Relative names are taken from the current directory. The decoder is a
     // module beside the program, loaded by the first Open; without it every
     // Open fails. A clip of fewer than framesNeeded frames is refused too.
-    // On failure the control is left closed and ErrorString() says why.
-    bool Open(const QString& fileName, int framesNeeded = 1);
+    // A clip drawn for a screen of the given scale has frames of 35 pixels
+    // times the scale (rounded), and only that size is taken. On failure
+    // the control is left closed and ErrorString() says why.
+    bool Open(const QString& fileName, int framesNeeded = 1, qreal scale = 1);
     // Unmaps the decoder module once every clip needed is open: the frames
     // are all decoded, and they stay. A later Open loads it again.
     static void UnloadDecoder();
@@ -54,8 +56,11 @@ public:
     // The frame shown, from 1 (0 while closed).
     int CurrentFrame() const;
 
-    // The frame as decoded, from 1; a null image outside the clip.
+    // The frame as decoded, from 1, its device pixel ratio the clip's
+    // scale; a null image outside the clip.
     QImage Frame(int frame) const;
+    // The scale of the screen the clip was drawn for (0 while closed).
+    qreal Scale() const;
 
     QSize sizeHint() const override;
 
@@ -72,6 +77,8 @@ private:
     void Tick();
     void Show(int frame);
     bool Ready();
+    // The clip was drawn for this screen's scale and the control's size.
+    bool DrawnOneToOne() const;
     bool Fail(const QString& reason);
 
     QString fileName;
@@ -79,6 +86,7 @@ private:
     std::vector<QImage> frames;        // opaque, as decoded
     std::vector<QImage> keyedFrames;   // background colour made transparent
     double frameRate = 0;
+    qreal scale = 0;
     bool transparent = false;
     int startFrame = 1;
     int stopFrame = 1;

@@ -3,11 +3,15 @@
 #include <exception>
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT bool ovilane_load_clip_file(const QString& fileName, DecodedClip& clip, QString& reason)
+extern "C" Q_DECL_EXPORT bool ovilane_load_clip_file(const QString& fileName, QSize frameSize, DecodedClip& clip,
+                                                     QString& reason)
 {
     // Nothing may unwind out of the module into the program.
     try {
-        return LoadClipFile(fileName, clip, reason);
+        ClipLimits limits;
+        limits.width = frameSize.width();
+        limits.height = frameSize.height();
+        return LoadClipFile(fileName, clip, reason, limits);
     } catch (const std::exception& e) {
         clip = {};
         reason = QString::fromLocal8Bit(e.what());

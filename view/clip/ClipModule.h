@@ -6,7 +6,8 @@
 
 #include "ClipDecoder.h"
 
-// Decodes the clip file as LoadClipFile does, with the default limits.
-using LoadClipFileEntry = bool (*)(const QString& fileName, DecodedClip& clip, QString& reason);
+// Decodes the clip file as LoadClipFile does, with the default limits but
+// for frames of the given size.
+using LoadClipFileEntry = bool (*)(const QString& fileName, QSize frameSize, DecodedClip& clip, QString& reason);
 
 inline constexpr char ClipModuleEntry[] = "ovilane_load_clip_file";

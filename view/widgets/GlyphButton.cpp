@@ -19,7 +19,9 @@ QPixmap CutGlyph(const QImage& all, int index, QRgb key)
             if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
                 line[x] = qRgba(0, 0, 0, 0);
     }
-    return QPixmap::fromImage(part);
+    QPixmap glyph = QPixmap::fromImage(part);
+    glyph.setDevicePixelRatio(all.devicePixelRatio());
+    return glyph;
 }
 
 constexpr int GlyphSpacing = 4;
@@ -35,12 +37,19 @@ GlyphButton::GlyphButton(const QString& text, const QPixmap& glyphs, QWidget* pa
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    SetGlyphs(glyphs);
+}
+
+void GlyphButton::SetGlyphs(const QPixmap& glyphs)
+{
+    normalGlyph = disabledGlyph = QPixmap();
     if (!glyphs.isNull()) {
         const QImage all = glyphs.toImage();
         const QRgb key = all.pixel(0, all.height() - 1);
         normalGlyph = CutGlyph(all, 0, key);
         disabledGlyph = CutGlyph(all, 1, key);
     }
+    update();
 }
 
 QSize GlyphButton::sizeHint() const
@@ -49,8 +58,9 @@ QSize GlyphButton::sizeHint() const
     bold.setBold(true);
     const QFontMetrics fm(bold);
     const QSize textSize = fm.size(Qt::TextSingleLine, text());
-    const int w = Margin * 2 + normalGlyph.width() + GlyphSpacing + textSize.width();
-    const int h = Margin * 2 + std::max(normalGlyph.height(), textSize.height());
+    const QSize glyph = normalGlyph.deviceIndependentSize().toSize();
+    const int w = Margin * 2 + glyph.width() + GlyphSpacing + textSize.width();
+    const int h = Margin * 2 + std::max(glyph.height(), textSize.height());
     return {w, h};
 }
 

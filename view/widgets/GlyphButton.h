@@ -12,6 +12,9 @@ class GlyphButton : public QAbstractButton {
     Q_OBJECT
 public:
     GlyphButton(const QString& text, const QPixmap& glyphs, QWidget* parent = nullptr);
+    // Takes a new glyph picture, as for a screen of another scale: its
+    // device pixel ratio says how many of its pixels make a logical one.
+    void SetGlyphs(const QPixmap& glyphs);
 
     bool isHovered() const { return hovered; }
     // The normal (enabled) or the disabled glyph, background made transparent.

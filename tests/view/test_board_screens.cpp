@@ -1,0 +1,109 @@
+// A window that moves to a screen of another scale takes the art drawn for
+// that scale, and back; on a screen between two scales the next larger art,
+// scaled down. The test makes three offscreen screens, of the ratios 1, 2
+// and 1.25.
+
+#include "BoardHost.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QScreen* Screen(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name))
+            return screen;
+    return nullptr;
+}
+
+void MoveTo(BoardHost& host, QScreen* screen)
+{
+    host.window.windowHandle()->setScreen(screen);
+    host.window.move(screen->geometry().topLeft() + QPoint(40, 40));
+}
+
+// What the board shows is all of one scale: the cell images, the board, the
+// cursors and, once no conversion plays, both clips.
+void ExpectArtOf(BoardHost& host, qreal ratio, qreal art)
+{
+    QTRY_COMPARE(host.pb->devicePixelRatioF(), ratio);
+    QCOMPARE(host.Grab().size(), QSize(500, 500) * ratio);
+    for (const QPixmap& cell : host.view.CellImages()) {
+        QCOMPARE(cell.devicePixelRatio(), art);
+        QCOMPARE(cell.size(), QSize(35, 35) * art);
+    }
+    QCOMPARE(host.image2->pixmap().devicePixelRatio(), art);
+    for (int slot = 1; slot <= 5; ++slot) {
+        const QCursor& cursor = host.view.Cursors()[slot];
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+        QCOMPARE(cursor.hotSpot(), QPoint(6, 0));  // logical: the fingertip
+    }
+    QTRY_COMPARE(host.selAVI->Scale(), art);
+    QCOMPARE(host.view.Animators()[1]->Scale(), art);
+    QCOMPARE(host.view.Animators()[8]->Scale(), art);
+}
+
+} // namespace
+
+class TestBoardScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void followsTheScreensRatio();
+};
+
+void TestBoardScreens::followsTheScreensRatio()
+{
+    QScreen* low = Screen("low");
+    QScreen* high = Screen("high");
+    QScreen* between = Screen("between");
+    QVERIFY(low && high && between);
+    QCOMPARE(high->devicePixelRatio(), 2.0);
+    QCOMPARE(between->devicePixelRatio(), 1.25);
+
+    BoardHost host;
+    MoveTo(host, low);
+    host.Setup(Capture, "hcc--");
+    host.Start();
+    QVERIFY(host.view.HasSelection);
+    ExpectArtOf(host, 1, 1);
+
+    MoveTo(host, high);
+    ExpectArtOf(host, 2, 2);
+    // The selected piece loops on with the new clip, and the cursor shown
+    // is the new one.
+    QVERIFY(host.selAVI->isVisible() && host.selAVI->IsPlaying());
+    QCOMPARE(host.pb->cursor().pixmap().devicePixelRatio(), 2.0);
+
+    MoveTo(host, between);
+    ExpectArtOf(host, 1.25, 1.5);
+
+    // A move whose conversions are playing finishes them with the clip they
+    // started with; the clips change once they have ended.
+    host.Click({1, 1});
+    host.Click({3, 2});
+    QCOMPARE(host.view.RunningConversions, 2);
+    MoveTo(host, low);
+    QTRY_COMPARE(host.pb->devicePixelRatioF(), 1.0);
+    host.Grab();
+    QCOMPARE(host.view.Animators()[1]->Scale(), 1.5);
+    QTRY_COMPARE(host.view.RunningConversions, 0);
+    QCOMPARE(host.game.Board[2][2], 1);
+    QCOMPARE(host.game.Board[4][3], 1);
+    ExpectArtOf(host, 1, 1);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OVILANE_SCREENS);
+    qputenv("QT_SCREEN_SCALE_FACTORS", "low=1;high=2;between=1.25");
+    QApplication app(argc, argv);
+    TestBoardScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_board_screens.moc"
