@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "endtoend"))
 from endtoend import Program, blue_to_move  # noqa: E402
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 
 def players_turn(program, board):
@@ -52,9 +52,9 @@ def source_for(board, target):
 
 
 def play_moves(program, moves):
-    board = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+    program.wait_first_game()
     for n in range(moves):
-        target = wait_until("a suggestion for player 1", lambda: suggested_target(program), 20)
+        target = wait_until("a suggestion for player 1", lambda: suggested_target(program), HANG_LIMIT)
         board = program.board()
         source = source_for(board, target)
         if source is None:
@@ -62,14 +62,14 @@ def play_moves(program, moves):
         program.click_cell(source)
         program.click_cell(target)
         program.park_pointer()
-        moved = program.wait_board("player 1's move to show", lambda b: b.cells[target] == 1, 10)
+        moved = program.wait_board("player 1's move to show", lambda b: b.cells[target] == 1)
         program.wait_board("the computers to answer",
-                           lambda b: b.cells != moved.cells and players_turn(program, b), 60)
+                           lambda b: b.cells != moved.cells and players_turn(program, b))
         print("move %d: %s to %s" % (n + 1, source, target))
 
 
 def capture(session, program, output):
-    wait_until("the suggestion to show", lambda: suggested_target(program), 20)
+    wait_until("the suggestion to show", lambda: suggested_target(program), HANG_LIMIT)
     frame = session.frame_geometry(program.window) or session.client_geometry(program.window)
     x, y, width, height = frame
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
