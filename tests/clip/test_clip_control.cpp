@@ -364,6 +364,7 @@ void TestClipControl::brokenFilesAreRefused_data()
         {"huge-count", "absurd frame count"}, {"no-frames", "no frames"},
         {"truncated", "truncated"},   {"codec", "unsupported codec"},
         {"slow-rate", "absurd frame rate"}, {"fast-rate", "absurd frame rate"},
+        {"zero-rate", "absurd frame rate 0/1"}, {"zero-frame-time", "absurd frame rate: a frame time of 0"},
     };
     for (const QString& f : files) {
         QString reason;
