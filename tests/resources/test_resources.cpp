@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -33,6 +34,22 @@ QImage Load(const QString& path)
 {
     QImage img(path);
     return img.isNull() ? img : img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same picture, but that Qt's raster engine may round an antialiased
+// edge one step the other way on a processor with other vector units.
+bool SameWithinRounding(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1
+                || std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                return false;
+        }
+    return true;
 }
 
 QSet<QRgb> Colours(const QImage& img, QRect area = {})
@@ -406,7 +423,7 @@ void TestResources::regeneratingGivesTheCommittedFiles()
         for (const QString& rel : madeFiles) {
             const QString a = QDir(made).filePath(rel), b = QDir(committed).filePath(rel);
             if (rel.endsWith(".png")) {
-                QVERIFY2(Load(a) == Load(b), qPrintable(rel));
+                QVERIFY2(SameWithinRounding(Load(a), Load(b)), qPrintable(rel));
             } else {
                 QFile fa(a), fb(b);
                 QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
