@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
   # the game on Wayland, and a headless compositor to test it in
   qt6-wayland weston
+  # the harness reads the screen through libX11 itself
+  libx11-6
   # Qt's own texts in Russian (the program loads them at start)
   qt6-translations-l10n
   # desktop install checks, and the Debian package and its checks

@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "endtoend"))
 from endtoend import Board, Program, blue_to_move  # noqa: E402
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 
 def players_turn(program, board):
@@ -59,9 +59,9 @@ def source_for(board, target):
 def play_moves(program, moves):
     if moves == 0:  # the start position, whatever of it the screen holds
         return
-    board = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+    program.wait_first_game()
     for n in range(moves):
-        target = wait_until("a suggestion for player 1", lambda: suggested_target(program), 20)
+        target = wait_until("a suggestion for player 1", lambda: suggested_target(program), HANG_LIMIT)
         board = program.board()
         source = source_for(board, target)
         if source is None:
@@ -69,9 +69,9 @@ def play_moves(program, moves):
         program.click_cell(source)
         program.click_cell(target)
         program.park_pointer()
-        moved = program.wait_board("player 1's move to show", lambda b: b.cells[target] == 1, 10)
+        moved = program.wait_board("player 1's move to show", lambda b: b.cells[target] == 1)
         program.wait_board("the computers to answer",
-                           lambda b: b.cells != moved.cells and players_turn(program, b), 60)
+                           lambda b: b.cells != moved.cells and players_turn(program, b))
         print("move %d: %s to %s" % (n + 1, source, target))
 
 
@@ -98,7 +98,7 @@ class ScaledProgram(Program):
         self.scale = scale
         super().__init__(session, argv, cwd)
 
-    def wait_main_window(self, timeout=30):
+    def wait_main_window(self, timeout=HANG_LIMIT):
         window = super().wait_main_window(timeout)
         self.device_client = self.client
         self.client = (int(self.client[0] / self.scale), int(self.client[1] / self.scale))
@@ -112,7 +112,7 @@ class ScaledProgram(Program):
 
 
 def capture(session, program, output, crop=None):
-    wait_until("the suggestion to show", lambda: suggested_target(program), 20)
+    wait_until("the suggestion to show", lambda: suggested_target(program), HANG_LIMIT)
     frame = session.frame_geometry(program.window) or session.client_geometry(program.window)
     if crop:
         scale = getattr(program, "scale", 1)

@@ -155,6 +155,16 @@ bool WriteBrokenClips(const QString& folder)
         Put32(slow, avih, 0xFFFFFFFFu);
         ok &= Write(dir, "slow-rate.avi", slow);
     }
+    {
+        QByteArray zero = good;  // no frames a second, for which FFmpeg would guess
+        Put32(zero, strh + 24, 0);
+        ok &= Write(dir, "zero-rate.avi", zero);
+    }
+    {
+        QByteArray zero = good;  // a frame time of 0 microseconds
+        Put32(zero, avih, 0);
+        ok &= Write(dir, "zero-frame-time.avi", zero);
+    }
     // A thousand frames a second: a loop would repaint its cell as often.
     ok &= Write(dir, "fast-rate.avi", Clip(SevenFrames(), 1000));
     return ok;

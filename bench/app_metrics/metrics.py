@@ -22,7 +22,7 @@ import time
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 from endtoend import DIALOG_TITLE, START_CELLS, Program, read_cell  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -54,14 +54,9 @@ def time_to_paint(s, argv, title, painted):
     """Seconds from launch until painted(window image) holds."""
     start = time.monotonic()
     proc = s.spawn(argv, "launch.log")
-    window = wait_until("the window", lambda: s.windows(title), 30, interval=0.005)[0]
-
-    def check():
-        try:
-            return painted(s.window_shot(window))
-        except Failure:
-            return False  # not mapped yet
-    wait_until("the first paint", check, 30, interval=0.005)
+    window = wait_until("the window", lambda: s.windows(title), HANG_LIMIT, interval=0.005)[0]
+    # (A window not mapped yet or changing size is not painted yet.)
+    wait_until("the first paint", lambda: painted(s.window_shot(window)), HANG_LIMIT, interval=0.005)
     elapsed = time.monotonic() - start
     os.killpg(proc.pid, 15)
     proc.wait(timeout=10)
@@ -109,21 +104,21 @@ def main():
         program = Program(s, [program_path], None)
         program.wait_main_window()
         program.park_pointer()
-        program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+        program.wait_first_game()
         time.sleep(1.0)
         rest_pss = pss_mb(program.proc.pid)
         human, yard_idle, x_human = share_of_core([program.proc, yard, s.xvfb], args.minute)
 
         # Five computers: two clicks on player 1's kind picture, then "Новая игра".
         program.s.click(*program.at(512 + 48, 332 + 18))
-        dialog = s.wait_window(DIALOG_TITLE, 10)
+        dialog = s.wait_window(DIALOG_TITLE)
         dx, dy, _, _ = s.client_geometry(dialog)
         time.sleep(0.5)
         for _ in range(2):
             s.click(dx + 9 + 30, dy + 65 + 25)
             time.sleep(0.3)
         s.click(dx + 120 + 60, dy + 200 + 20)
-        s.wait_window_gone(dialog, 10)
+        s.wait_window_gone(dialog)
         program.park_pointer()
         started = time.monotonic()
         computers, _, x_computers = share_of_core([program.proc, yard, s.xvfb], args.minute)

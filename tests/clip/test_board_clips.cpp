@@ -5,6 +5,7 @@
 
 #include "../view/BoardHost.h"
 #include "MessageBoxCloser.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void TestBoardClips::shortClipIsRefusedOnce()
 
     host.Setup(Capture, "hcc--");
     host.Start();
-    QTRY_COMPARE(closer.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, HangLimit);
     QCOMPARE(closer.texts[0], QStringLiteral("Cannot open AVI: %1: the clip has 34 frames, %2 are needed")
                                   .arg(name).arg(needed));
     const bool conversion = name == QLatin1String("allColors.avi");
@@ -73,10 +74,10 @@ void TestBoardClips::shortClipIsRefusedOnce()
     host.Click({1, 1});
     host.Click({3, 2});
     QCOMPARE(host.view.RunningConversions, conversion ? 0 : 2);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[2][2], 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[4][3], 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, 5000);  // the computers move too
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[2][2], 1, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[4][3], 1, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, HangLimit);  // the computers move too
     QCOMPARE(closer.texts.size(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ClipControl.h"
 #include "ClipDecoder.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -219,7 +220,7 @@ void TestClipControl::rangePlayedOnceEndsWithOneFinished()
     QVERIFY(clip.Play(from, to, times));
     QVERIFY(clip.IsPlaying());
     QCOMPARE(clip.CurrentFrame(), from);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangLimit);
     QVERIFY(!clip.IsPlaying());
     QCOMPARE(clip.CurrentFrame(), to);
     QTest::qWait(300);
@@ -242,7 +243,7 @@ void TestClipControl::finishedHandlerCanPlayAgain()
             QVERIFY(clip.Play(7, 13, 1));
     });
     QVERIFY(clip.Play(1, 7, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 2, HangLimit);
     QCOMPARE(clip.CurrentFrame(), 13);
     QVERIFY(!clip.IsPlaying());
 }
@@ -259,7 +260,7 @@ void TestClipControl::loopRunsUntilStopped()
     clip.SetActive(true);
     QVERIFY(clip.IsPlaying());
     // Three passes through the loop, then it is still going.
-    QTRY_VERIFY_WITH_TIMEOUT(log.shown.count(29) >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.shown.count(29) >= 3, HangLimit);
     QVERIFY(clip.IsPlaying());
     QCOMPARE(finished.count(), 0);
     const int firstLoop = int(log.shown.indexOf(29));
@@ -276,7 +277,7 @@ void TestClipControl::stopShowsStartFrameWithoutFinished()
     QVERIFY(clip.Open("allColors.avi"));
     QSignalSpy finished(&clip, &ClipControl::Finished);
     QVERIFY(clip.Play(53, 59, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(clip.CurrentFrame() >= 56, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(clip.CurrentFrame() >= 56, HangLimit);
     clip.Stop();
     QVERIFY(!clip.IsPlaying());
     QCOMPARE(clip.CurrentFrame(), 53);
@@ -336,7 +337,7 @@ void TestClipControl::transparencyPaintsParentColour()
     clip.setGeometry(10, 10, 35, 35);
     QVERIFY(clip.Open("allColors.avi"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, HangLimit));
 
     auto shown = [&](int x, int y) {
         const QImage img = clip.grab().toImage();
@@ -370,6 +371,7 @@ void TestClipControl::brokenFilesAreRefused_data()
         {"huge-count", "absurd frame count"}, {"no-frames", "no frames"},
         {"truncated", "truncated"},   {"codec", "unsupported codec"},
         {"slow-rate", "absurd frame rate"}, {"fast-rate", "absurd frame rate"},
+        {"zero-rate", "absurd frame rate 0/1"}, {"zero-frame-time", "absurd frame rate: a frame time of 0"},
     };
     for (const QString& f : files) {
         QString reason;
@@ -437,7 +439,7 @@ void TestClipControl::sharedClipPlaysOnItsOwn()
     QSignalSpy secondEnds(&second, &ClipControl::Finished);
     QVERIFY(second.Play(66, 72, 1));
     QVERIFY(!first.IsPlaying());
-    QTRY_COMPARE_WITH_TIMEOUT(secondEnds.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(secondEnds.count(), 1, HangLimit);
     QCOMPARE(second.CurrentFrame(), 72);
     QCOMPARE(first.CurrentFrame(), 1);
     QCOMPARE(firstEnds.count(), 0);

@@ -6,6 +6,7 @@
 
 #include "../view/BoardHost.h"
 #include "MessageBoxCloser.h"
+#include "Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,7 +123,7 @@ void TestClipWithoutDecoder::theGameIsPlayedWithoutClips()
 {
     MessageBoxCloser closer;
     BoardHost host;  // opens both clips, as the window does once it is up
-    QTRY_COMPARE(closer.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, HangLimit);
     const QString prefix = QStringLiteral("Cannot open AVI: allColors.avi: the clip decoder %1 could not be loaded: ")
                                .arg(ModulePath());
     QVERIFY2(closer.texts[0].startsWith(prefix), qPrintable(closer.texts[0]));
@@ -142,8 +143,8 @@ void TestClipWithoutDecoder::theGameIsPlayedWithoutClips()
     QCOMPARE(host.game.Board[2][2], 1);
     QCOMPARE(host.game.Board[4][3], 1);
     QCOMPARE(host.view.RunningConversions, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, 5000);  // the computers move too
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, HangLimit);  // the computers move too
     QCOMPARE(closer.texts.size(), 2);
 }
 

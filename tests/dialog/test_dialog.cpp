@@ -5,6 +5,7 @@
 #include "GlyphButton.h"
 #include "RecordingView.h"
 #include "Unit2.h"
+#include "Waits.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -97,7 +98,7 @@ class TestDialog : public QObject {
     void ShowDialog()
     {
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), HangLimit));
     }
 
     // Closes the dialog in one of the ways a user can.
@@ -183,7 +184,7 @@ private slots:
             QComboBox* box = Combo(i);
             box->showPopup();
             QAbstractItemView* list = box->view();
-            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            QVERIFY(QTest::qWaitForWindowExposed(list->window(), HangLimit));
             for (int row = 0; row < 3; ++row) {
                 const QRect r = list->visualRect(box->model()->index(row, 0));
                 QCOMPARE(r.height(), 14);
@@ -191,7 +192,7 @@ private slots:
                 QVERIFY(list->viewport()->rect().contains(r));
             }
             box->hidePopup();
-            QTRY_VERIFY(!list->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), HangLimit);
         }
     }
 
@@ -348,7 +349,7 @@ private slots:
         BoxAnswerer answer;
         answer.Arm();
         CloseBy(way);
-        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, HangLimit);
         QCOMPARE(answer.text, Warning);
         QCOMPARE(answer.icon, QMessageBox::Warning);
         QVERIFY(dialog->isVisible());
@@ -368,7 +369,7 @@ private slots:
         BoxAnswerer answer;
         answer.Arm();
         QTest::mouseClick(Button(1), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, HangLimit);
         QVERIFY(game->RestartRequested);
         ClickKind(4);  // out -> computer
         QVERIFY(!game->RestartRequested);

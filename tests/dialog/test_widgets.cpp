@@ -2,6 +2,7 @@
 
 #include "GlyphButton.h"
 #include "ShadowLabel.h"
+#include "Waits.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -114,7 +115,7 @@ private slots:
         GlyphButton button(QStringLiteral("Продолжить"), MakeGlyphs());
         button.resize(120, 40);
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, HangLimit));
         // Showing may already put the pointer over it; start from outside.
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&button, &leave);

@@ -26,7 +26,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import SCREEN_H, SCREEN_W, Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, XSession, wait_until  # noqa: E402
 
 # Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
 LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
@@ -107,17 +107,41 @@ class Program:
         self.origin = None
         self.client = None
 
-    def wait_main_window(self, timeout=30):
+    def wait_main_window(self, timeout=HANG_LIMIT):
+        """The main window once it has taken the available area, frame
+        included, as it does at its first showing: from then on its place and
+        size stay, and the board's origin is known."""
+        area = self.s.available_area()
+        seen = [None]
+
         def find():
             if self.proc.poll() is not None:
                 raise Failure("the program ended at start with status %s" % self.proc.returncode)
             for w in self.s.windows(MAIN_TITLE):
-                x, y, width, height = self.s.client_geometry(w)
-                if width >= 600 and height >= 500:
+                outer = self.s.frame_geometry(w) if self.s.with_wm else self.s.client_geometry(w)
+                seen[0] = outer
+                if outer == area:
+                    x, y, width, height = self.s.client_geometry(w)
                     return w, (x, y), (width, height)
             return None
-        self.window, self.origin, self.client = wait_until("the main window", find, timeout)
+        try:
+            self.window, self.origin, self.client = wait_until("the main window to fill %s" % (area,), find, timeout)
+        except Failure as failure:
+            raise Failure("%s; it took %s" % (failure, seen[0])) from None
         return self.window
+
+    def wait_first_game(self):
+        """The first game started: the start position, player 1 to move."""
+        return self.wait_board("the first game", lambda b: b.is_start_position() and blue_to_move(self, b) > 500)
+
+    def wait_loop(self, cell):
+        """The cell shows at least two different frames of a clip."""
+        looks = set()
+
+        def changed():
+            looks.add(self.board().region(*cell))
+            return len(looks) >= 2
+        wait_until("the clip on %s to play" % (cell,), changed, HANG_LIMIT, interval=0.08)
 
     def other_windows(self):
         return [w for w in self.s.visible_windows() if w != self.window]
@@ -136,7 +160,7 @@ class Program:
         # Outside the board, so no cursor is drawn over a cell in a screenshot.
         self.s.move_pointer(*self.at(self.client[0] - 5, self.client[1] - 5))
 
-    def wait_board(self, what, predicate, timeout):
+    def wait_board(self, what, predicate, timeout=HANG_LIMIT):
         last = [None]
 
         def check():
@@ -173,7 +197,7 @@ class Program:
         cell = max(seen, key=seen.get)
         return cell if seen[cell] >= 8 else None
 
-    def wait_question_box(self, timeout=10):
+    def wait_question_box(self, timeout=HANG_LIMIT):
         def find():
             for w in self.other_windows():
                 if self.s.window_name(w) == "Ovilane":
@@ -185,7 +209,7 @@ class Program:
         self.s.activate(self.window)
         self.s.key("Escape")
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, timeout=HANG_LIMIT):
         try:
             return self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -196,7 +220,7 @@ class Program:
         self.press_escape()
         self.wait_question_box()
         self.s.key("Return")
-        return self.wait_exit(15)
+        return self.wait_exit()
 
 
 def check(condition, message):
@@ -247,7 +271,7 @@ def check_centred(s, window):
         offset = off_centre()
         return offset is not None and abs(offset[0]) <= 1 and abs(offset[1]) <= 1
     try:
-        wait_until("the dialog's frame to be centred", centred, 3)
+        wait_until("the dialog's frame to be centred", centred, HANG_LIMIT)
     except Failure:
         raise Failure("the dialog's frame is off the screen's centre by %s" % (off_centre(),)) from None
 
@@ -263,7 +287,7 @@ def play(args):
             program.park_pointer()
 
             # The first showing starts a game: five start pieces, player 1 (a person) to move.
-            first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            first = program.wait_first_game()
             check(not program.other_windows(), "a message box came up at start")
             check_panels(program, first)
             print("start position and panels: ok")
@@ -273,9 +297,8 @@ def play(args):
             check(ring is not None, "no target ring shows")
             sx, sy = START_CELLS[1]
             check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2), "the ring %s is no target of %s" % (ring, (sx, sy)))
-            frames = program.sample_cell((sx, sy))
+            program.wait_loop((sx, sy))
             still = program.sample_cell(START_CELLS[2], 3)
-            check(len(frames) >= 2, "the suggested piece shows no selection loop")
             check(len(still) == 1, "a piece that is not selected changes")
             print("suggested piece %s and ring %s: ok" % ((sx, sy), ring))
 
@@ -284,7 +307,7 @@ def play(args):
             program.press_escape()
             box = program.wait_question_box()
             s.key("Escape")
-            s.wait_window_gone(box, 10)
+            s.wait_window_gone(box)
             time.sleep(0.3)
             after = program.board()
             check(program.proc.poll() is None, "Esc and Cancel ended the program")
@@ -299,7 +322,7 @@ def play(args):
             program.park_pointer()
             jump = max(abs(ring[0] - sx), abs(ring[1] - sy)) == 2
             moved = program.wait_board("player 1's move to show",
-                                       lambda b: b.cells[ring] == 1 and b.cells[(sx, sy)] == (0 if jump else 1), 5)
+                                       lambda b: b.cells[ring] == 1 and b.cells[(sx, sy)] == (0 if jump else 1))
             print("player 1 %s to %s: ok" % ("jumped" if jump else "stepped", ring))
 
             # The computers answer, each in turn, and the move comes back to
@@ -307,14 +330,14 @@ def play(args):
             # may have lost its new piece to the next, as its start set again.)
             answered = program.wait_board(
                 "the computer players to answer",
-                lambda b: b.cells != moved.cells and blue_to_move(program, b) > 500, 30)
+                lambda b: b.cells != moved.cells and blue_to_move(program, b) > 500)
             check(len(answered.pieces(1)) >= len(moved.pieces(1)) - 1, "player 1 lost more than was possible")
             check(program.find_ring() is not None, "player 1 is not shown a suggestion again")
             print("computers answered:\n" + answered.text())
 
             # The settings dialog, from "Настройка".
             program.s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE, 10)
+            dialog = s.wait_window(DIALOG_TITLE)
             # Centred already on this first showing; only then is it clicked.
             check_centred(s, dialog)
             dx, dy, dw, dh = s.client_geometry(dialog)
@@ -328,12 +351,12 @@ def play(args):
                 a = s.window_shot(dialog).rgb
                 time.sleep(0.1)
                 return a.count(0) < len(a) // 2 and a == s.window_shot(dialog).rgb
-            wait_until("the dialog to be drawn", painted, 10)
+            wait_until("the dialog to be drawn", painted, HANG_LIMIT)
             check(kind_picture(1) != kind_picture(2), "player 1 shows the same kind as player 2")
             for _ in range(2):  # a person becomes nobody, then a computer
                 s.click(dx + 9 + 30, dy + 65 + 25)
                 time.sleep(0.3)
-                wait_until("the dialog to be drawn", painted, 10)
+                wait_until("the dialog to be drawn", painted, HANG_LIMIT)
             check(kind_picture(1) == kind_picture(2), "two clicks did not make player 1 a computer")
             print("dialog: player 1 is a computer: ok")
 
@@ -345,11 +368,11 @@ def play(args):
             telling.update({c: 0 for c, v in old.cells.items() if v and c not in telling})
             s.click(dx + 120 + 60, dy + 200 + 20)
             program.park_pointer()
-            wait_until("the fresh start position", lambda: program.cells_show(telling), 5, interval=0.01)
-            s.wait_window_gone(dialog, 10)
+            wait_until("the fresh start position", lambda: program.cells_show(telling), HANG_LIMIT, interval=0.01)
+            s.wait_window_gone(dialog)
             playing = program.wait_board(
                 "the fresh game to play by itself",
-                lambda b: sum(1 for v in b.cells.values() if v) >= 12, 30)
+                lambda b: sum(1 for v in b.cells.values() if v) >= 12)
             print("fresh game plays by itself:\n" + playing.text())
 
             # Esc and Cancel while computers play: they go on moving during the question.
@@ -357,12 +380,12 @@ def play(args):
             box = program.wait_question_box()
             during = program.board()
             program.wait_board("the computers to move while the question shows",
-                               lambda b: b.cells != during.cells, 15)
+                               lambda b: b.cells != during.cells)
             s.key("Escape")
-            s.wait_window_gone(box, 10)
+            s.wait_window_gone(box)
             check(program.proc.poll() is None, "Esc and Cancel ended the program")
             later = program.board()
-            program.wait_board("the game to go on after Cancel", lambda b: b.cells != later.cells, 15)
+            program.wait_board("the game to go on after Cancel", lambda b: b.cells != later.cells)
             print("Esc and Cancel during the computer game: ok")
 
             # Esc and Yes end the program with status 0.
@@ -383,7 +406,7 @@ def bare(args):
             program.wait_main_window()
             program.park_pointer()
             # Nothing activates the window here; its first showing starts the game.
-            first = program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+            first = program.wait_first_game()
             check_panels(program, first)
             check(not program.other_windows(), "a message box came up at start")
             print("start position and panels without a window manager: ok")
@@ -417,10 +440,9 @@ def start_installed(s, launcher):
     program = Program(s, [launcher], elsewhere)
     program.wait_main_window()
     program.park_pointer()
-    program.wait_board("the start position", lambda b: b.is_start_position(), 20)
+    program.wait_first_game()
     # The selection loop plays from the clip beside the program.
-    frames = program.sample_cell(START_CELLS[1])
-    check(len(frames) >= 2, "the selection loop does not play")
+    program.wait_loop(START_CELLS[1])
     check(not program.other_windows(), "a message box came up: %s"
           % [s.window_name(w) for w in program.other_windows()])
     print("installed program came up from another folder: ok")

@@ -15,22 +15,31 @@ import tempfile
 import time
 import zlib
 
+import xread
+from xread import Failure, NotReady
+
 SCREEN_W, SCREEN_H = 1024, 768
-
-
-class Failure(Exception):
-    pass
+# The limit of a wait for something the program does: a guard against a
+# hang, long enough for a loaded machine, never a measure of speed.
+HANG_LIMIT = 60
 
 
 def wait_until(what, predicate, timeout, interval=0.05):
-    """Polls predicate until it returns something true; fails after timeout."""
+    """Polls predicate until it returns something true; fails after timeout.
+    A read that a window changing under it spoiled (NotReady) counts as "not
+    yet"; the last one is named if the wait fails."""
     deadline = time.monotonic() + timeout
+    spoiled = None
     while True:
-        value = predicate()
-        if value:
-            return value
+        try:
+            value = predicate()
+            if value:
+                return value
+        except NotReady as error:
+            spoiled = error
         if time.monotonic() >= deadline:
-            raise Failure("timed out after %.1f s waiting for %s" % (timeout, what))
+            raise Failure("timed out after %.1f s waiting for %s%s"
+                          % (timeout, what, "; the last read: %s" % spoiled if spoiled else ""))
         time.sleep(interval)
 
 
@@ -66,48 +75,6 @@ class Image:
             f.write(chunk(b"IEND", b""))
 
 
-def parse_xwd(data):
-    """Decodes the TrueColor ZPixmap dump that xwd writes."""
-    fields = struct.unpack(">25I", data[:100])
-    header_size, _, fmt, _, width, height = fields[:6]
-    byte_order, bpp, bytes_per_line = fields[7], fields[11], fields[12]
-    red_mask, green_mask, blue_mask = fields[14], fields[15], fields[16]
-    ncolors = fields[19]
-    if fmt != 2 or bpp not in (24, 32):
-        raise Failure("unexpected screenshot format %d/%d bpp" % (fmt, bpp))
-    offset = header_size + ncolors * 12
-    pixels = data[offset:offset + bytes_per_line * height]
-    order = "<" if byte_order == 0 else ">"
-
-    def shift(mask):
-        s = 0
-        while mask and not (mask >> s) & 1:
-            s += 1
-        return s
-
-    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
-    rgb = bytearray(width * height * 3)
-    step = bpp // 8
-    if (order, rs, gs, bs) == ("<", 16, 8, 0):
-        # The usual case: bytes B, G, R (and X at 32 bits).
-        for y in range(height):
-            line = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
-            out = y * width * 3
-            rgb[out + 0:out + width * 3:3] = line[2::step]
-            rgb[out + 1:out + width * 3:3] = line[1::step]
-            rgb[out + 2:out + width * 3:3] = line[0::step]
-    else:
-        for y in range(height):
-            for x in range(width):
-                chunk = pixels[y * bytes_per_line + x * step:y * bytes_per_line + (x + 1) * step]
-                v = int.from_bytes(chunk, "little" if order == "<" else "big")
-                i = (y * width + x) * 3
-                rgb[i] = (v & red_mask) >> rs
-                rgb[i + 1] = (v & green_mask) >> gs
-                rgb[i + 2] = (v & blue_mask) >> bs
-    return Image(width, height, rgb)
-
-
 class XSession:
     def __init__(self, name, keep_dir=None):
         self.dir = tempfile.mkdtemp(prefix="ovilane-%s-" % name)
@@ -116,10 +83,11 @@ class XSession:
         self.display = None
         self.xvfb = None
         self.env = None
+        self.with_wm = False
 
     # --- set-up and tear-down ------------------------------------------
     def start(self, with_wm=True):
-        for tool in ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop") + (("openbox",) if with_wm else ()):
+        for tool in ("Xvfb", "xdotool", "xprop") + (("openbox",) if with_wm else ()):
             if not shutil.which(tool):
                 raise Failure("%s is not installed (scripts/install-deps.sh installs it)" % tool)
         r, w = os.pipe()
@@ -131,7 +99,7 @@ class XSession:
         self.procs.append(self.xvfb)
         os.close(w)
         number = b""
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + HANG_LIMIT
         os.set_blocking(r, False)
         while not number.endswith(b"\n"):
             if time.monotonic() > deadline or self.xvfb.poll() is not None:
@@ -161,12 +129,13 @@ class XSession:
         self.env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         os.chmod(self.dir, 0o700)
         wait_until("the X server", lambda: self.run(["xprop", "-root", "-len", "1", "_NET_ACTIVE_WINDOW"],
-                                                    check=False).returncode == 0, 10)
+                                                    check=False).returncode == 0, HANG_LIMIT)
+        self.with_wm = with_wm
         if with_wm:
             self.spawn(["openbox", "--sm-disable"], "openbox.log")
             wait_until("the window manager",
                        lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                       check=False).stdout, 10)
+                                                       check=False).stdout, HANG_LIMIT)
         return self
 
     def spawn(self, argv, log_name, cwd=None, extra_env=None):
@@ -212,7 +181,7 @@ class XSession:
         return False
 
     # --- X tools ---------------------------------------------------------
-    def run(self, argv, check=True, timeout=15, binary=False):
+    def run(self, argv, check=True, timeout=HANG_LIMIT, binary=False):
         try:
             proc = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout, text=not binary)
         except subprocess.TimeoutExpired:
@@ -227,10 +196,10 @@ class XSession:
         out = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False).stdout
         return [int(w) for w in out.split()]
 
-    def wait_window(self, name_regex, timeout):
+    def wait_window(self, name_regex, timeout=HANG_LIMIT):
         return wait_until("a window named %r" % name_regex, lambda: self.windows(name_regex), timeout)[0]
 
-    def wait_window_gone(self, window, timeout):
+    def wait_window_gone(self, window, timeout=HANG_LIMIT):
         wait_until("window %d to close" % window, lambda: window not in self.visible_windows(), timeout)
 
     def visible_windows(self):
@@ -246,14 +215,7 @@ class XSession:
 
     def client_geometry(self, window):
         """Absolute position and size of the window's client area."""
-        out = self.run(["xwininfo", "-id", str(window)]).stdout
-        values = {}
-        for line in out.splitlines():
-            if ":" in line:
-                key, _, value = line.strip().partition(":")
-                values[key.strip()] = value.strip()
-        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-                int(values["Width"]), int(values["Height"]))
+        return xread.window_geometry(self.display, window)
 
     def frame_geometry(self, window):
         """Absolute position and size of the window with the frame the
@@ -265,13 +227,25 @@ class XSession:
         x, y, width, height = self.client_geometry(window)
         return x - left, y - top, width + left + right, height + top + bottom
 
+    def available_area(self):
+        """Where a window fitted to the screen lies, frame included: the
+        window manager's work area, or the whole screen without one."""
+        if self.with_wm:
+            out = self.run(["xprop", "-root", "_NET_WORKAREA"], check=False).stdout
+            if "=" in out:
+                return tuple(int(v) for v in out.partition("=")[2].split(",")[:4])
+        return 0, 0, SCREEN_W, SCREEN_H
+
     def screenshot(self):
-        return parse_xwd(self.run(["xwd", "-root", "-silent"], binary=True).stdout)
+        """The whole screen, read at once: windows that map, unmap or change
+        size meanwhile cannot spoil it."""
+        return Image(*xread.read_screen(self.display))
 
     def window_shot(self, window):
         """One window's own content. A root screenshot shows windows of
-        another depth than the screen's (as Qt's dialogs may have) black."""
-        return parse_xwd(self.run(["xwd", "-id", str(window), "-silent"], binary=True).stdout)
+        another depth than the screen's (as Qt's dialogs may have) black.
+        Raises NotReady while the window is unmapped or changes size."""
+        return Image(*xread.read_window(self.display, window))
 
     def click(self, x, y, button=1):
         self.move_pointer(x, y)
@@ -286,4 +260,4 @@ class XSession:
         self.run(["xdotool", "key", "--delay", "60"] + list(keys))
 
     def activate(self, window):
-        self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False, timeout=5)
+        self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)

@@ -10,6 +10,7 @@
 #include "BoardView.h"
 #include "ClipControl.h"
 #include "PaintBox.h"
+#include "Waits.h"
 
 #include <QImage>
 #include <QLabel>
@@ -82,7 +83,7 @@ struct BoardHost {
         view.Attach(widgets);
         view.OpenSettings = [this] { ++settingsOpened; };
         window.show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window, HangLimit);
         // As the main window does once it is up.
         if (openClips)
             view.OpenClips();
@@ -100,7 +101,8 @@ struct BoardHost {
     void Start()
     {
         game.NextTurn();
-        [[maybe_unused]] const bool ended = QTest::qWaitFor([this] { return !view.TurnEndTimer.isActive(); });
+        [[maybe_unused]] const bool ended =
+            QTest::qWaitFor([this] { return !view.TurnEndTimer.isActive(); }, HangLimit);
     }
 
     QImage Grab() { return pb->grab().toImage().convertToFormat(QImage::Format_RGB32); }

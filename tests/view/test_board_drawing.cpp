@@ -3,6 +3,7 @@
 // the board that only a full repaint wipes.
 
 #include "BoardHost.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -153,7 +154,7 @@ void TestBoardDrawing::ringFirstShowsAtTheTimersTick()
     host.view.MarkTarget(cell);
     QCOMPARE(host.Grab().copy(r), plain);
     QVERIFY(host.view.SelToTimer.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, HangLimit);
 }
 
 void TestBoardDrawing::repaintKeepsTheRing()
@@ -183,7 +184,7 @@ void TestBoardDrawing::ringTakenOffStaysOff()
     const QRect r = CellRect(cell).ToQRect();
     const QImage plain = host.Grab().copy(r);
     host.view.MarkTarget(cell);
-    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, HangLimit);
 
     host.view.MarkTarget(NoCell);
     QCOMPARE(host.Grab().copy(r), plain);

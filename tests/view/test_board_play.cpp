@@ -4,6 +4,7 @@
 
 #include "BoardHost.h"
 #include "MessageBoxCloser.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -136,7 +137,7 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(second->StartFrame(), 85);  // blue takes violet: 85..91
     QCOMPARE(second->StopFrame(), 91);
 
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
     QCOMPARE(host.game.Board[2][2], 1);
     QCOMPARE(host.game.Board[4][3], 1);
     QVERIFY(first->x() < 0 && second->x() < 0);  // parked off the board
@@ -206,7 +207,7 @@ void TestBoardPlay::conversionClipsByColours()
     QCOMPARE(animator->StopFrame(), first + 6);
     QCOMPARE(animator->geometry(), CellRect(6, 6).ToQRect());
     QCOMPARE(host.game.Board[6][6], victim);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[6][6], attacker, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[6][6], attacker, HangLimit);
     host.view.Timer1.stop();
 }
 
@@ -227,7 +228,7 @@ void TestBoardPlay::eightNeighboursUseAllEightAnimators()
         QCOMPARE(animator->Tag, i);
         QVERIFY(animator->IsPlaying());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
     for (const CellPoint& p : order)
         QCOMPARE(host.game.Board[p.x][p.y], 1);
     host.view.Timer1.stop();
@@ -263,7 +264,10 @@ void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
     clock.start();
     host.Start();
     QCOMPARE(host.game.CurrentPlayer, 1);
+    // The half second is the wait timer's own; the move comes with its end.
     QVERIFY(host.view.WaitTimer.isActive());
+    QCOMPARE(host.view.WaitTimer.interval(), 500);
+    QCOMPARE(host.view.WaitTimer.timerType(), Qt::PreciseTimer);
     QVERIFY(!host.button2->isEnabled());
     QCOMPARE(host.pb->cursor().shape(), Qt::WaitCursor);
     const CellPoint from = host.evaluator.BestFrom;
@@ -271,8 +275,14 @@ void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
     const TargetList victims = host.game.CollectCaptures(to);
     const std::string before = Snapshot(host.game);
 
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.Board[to.x][to.y] == 1, 2000);
-    QVERIFY(clock.elapsed() >= 500);
+    bool movedEarly = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout,
+            [&] { movedEarly |= host.view.WaitTimer.isActive() && Snapshot(host.game) != before; });
+    watch.start(5);
+    QTRY_VERIFY_WITH_TIMEOUT(host.game.Board[to.x][to.y] == 1, HangLimit);
+    QVERIFY(!movedEarly);
+    QVERIFY(clock.elapsed() >= 500);  // a precise timer never ends early
     QVERIFY(!host.view.WaitTimer.isActive());
     QVERIFY(host.game.Board[from.x][from.y] == (std::abs(from.x - to.x) == 2 || std::abs(from.y - to.y) == 2 ? 0 : 1));
 
@@ -297,7 +307,7 @@ void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
             rightOnTime.push_back(ok);
         });
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
     QCOMPARE(rightOnTime, std::vector<bool>(victims.Count, true));
     // The converted cells show the mover's piece.
     const QImage board = host.Grab();
@@ -320,7 +330,7 @@ void TestBoardPlay::computerMoveHeldWhileTheDialogIsOpen()
 
     host.game.DialogOpen = false;
     // Made at one of the next ticks, not held any longer.
-    QTRY_VERIFY_WITH_TIMEOUT(Snapshot(host.game) != before, 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(Snapshot(host.game) != before, HangLimit);
     QVERIFY(host.view.Timer1.isActive());
 }
 
@@ -483,13 +493,19 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     clock.start();
     host.Start();
     QVERIFY(!host.view.AwaitsMove());
-    QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), 4000);
+    // The two seconds are the message timer's own; the turn goes on at its end.
+    QVERIFY(host.view.Timer2.isActive());
+    QCOMPARE(host.view.Timer2.interval(), 2000);
+    QCOMPARE(host.view.Timer2.timerType(), Qt::PreciseTimer);
+    QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), HangLimit);
     const qint64 waited = clock.elapsed();
 
+    // Timers fire in the order they are due: the one at 1.8 s before the
+    // messages' end, however late the machine runs them.
     QVERIFY(earlyOn && lateOn);
     QVERIFY(earlyWhite > 100);
     QVERIFY(lateWhite > 100);
-    QVERIFY2(waited >= 2000 && waited < 4000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 2000, qPrintable(QString::number(waited)));
     QCOMPARE(host.game.Players[3].Kind, pkOut);
     QCOMPARE(host.panels[3]->text(), QStringLiteral("--"));
     QCOMPARE(host.game.Board[1][1], removeLosers ? 0 : 3);
@@ -504,7 +520,7 @@ void TestBoardPlay::nearEndPlayedByComputersToTheBanner()
     host.Setup(NearEnd, "cc---");
     const QImage clean = host.Grab();
     host.Start();
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.GameOver, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(host.game.GameOver, HangLimit);
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
             QVERIFY(host.game.Board[x][y] != 0);
@@ -534,8 +550,8 @@ void TestBoardPlay::handOverWithoutAMovePassesTheTurn()
     host.view.PrepareMove();
     QVERIFY(!host.view.WaitTimer.isActive());
     QVERIFY(host.view.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Players[3].Kind, pkOut, 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.CurrentPlayer == 1 && host.view.WaitTimer.isActive(), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.Players[3].Kind, pkOut, HangLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(host.game.CurrentPlayer == 1 && host.view.WaitTimer.isActive(), HangLimit);
 }
 
 void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
@@ -546,7 +562,7 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     MessageBoxCloser closer;
     BoardHost host;
     QDir::setCurrent(home);
-    QTRY_COMPARE(closer.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, HangLimit);
     QVERIFY(closer.texts[0].startsWith(QStringLiteral("Cannot open AVI: ")));
     QVERIFY(closer.texts[0].contains(QStringLiteral("allColors.avi")));
 
@@ -563,7 +579,7 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     QCOMPARE(host.game.Board[2][2], 1);
     QCOMPARE(host.game.Board[4][3], 1);
     QCOMPARE(host.view.RunningConversions, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
     QCOMPARE(closer.texts.size(), 2);
 }
 
@@ -589,7 +605,7 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
         // Selected at once; its loop starts once the clip has been opened.
         QVERIFY(host.view.HasSelection);
         QVERIFY(!host.selAVI->isVisible());
-        QTRY_VERIFY(host.selAVI->IsPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(host.selAVI->IsPlaying(), HangLimit);
         QVERIFY(host.selAVI->isVisible());
         QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
         QCOMPARE(host.selAVI->StartFrame(), 1);
@@ -605,7 +621,7 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
         QVERIFY(host.view.Animators()[2]->IsPlaying());
         QCOMPARE(host.game.Board[2][2], 2);
         QCOMPARE(host.selAVI->FrameCount(), 35);
-        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
         QCOMPARE(host.game.Board[2][2], 1);
         QCOMPARE(host.game.Board[4][3], 1);
         host.view.Timer1.stop();

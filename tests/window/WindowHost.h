@@ -8,6 +8,7 @@
 #include "PaintBox.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Waits.h"
 
 #include <QMouseEvent>
 #include <QStringList>
@@ -48,7 +49,7 @@ struct WindowHost {
         form.SetSettingsDialog(&dialog);
         form.show();
         form.activateWindow();
-        started = QTest::qWaitFor([this] { return form.board.AwaitsMove(); }, 5000);
+        started = QTest::qWaitFor([this] { return form.board.AwaitsMove(); }, HangLimit);
     }
 
     // The position, drawn, and the turn that hands its move over.

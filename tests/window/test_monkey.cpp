@@ -207,8 +207,8 @@ void TestMonkey::CheckWhole(Table& table, const QString& where)
     // holds a computer back, only a person keeps a move waiting.
     if (board.AwaitsMove() || game.GameOver || table.host.dialog.isVisible())
         table.sinceProgress.restart();
-    else if (table.sinceProgress.elapsed() > 6000)
-        Fail(QStringLiteral("no hand-over for six seconds: player %1 of kind %2, timers %3%4%5%6, %7 conversions")
+    else if (table.sinceProgress.elapsed() > HangLimit)
+        Fail(QStringLiteral("no hand-over for a minute: player %1 of kind %2, timers %3%4%5%6, %7 conversions")
                  .arg(game.CurrentPlayer).arg(game.IsInGame(game.CurrentPlayer) ? int(game.Players[game.CurrentPlayer].Kind) : -1)
                  .arg(board.Timer1.isActive()).arg(board.Timer2.isActive()).arg(board.WaitTimer.isActive())
                  .arg(board.TurnEndTimer.isActive()).arg(board.RunningConversions) + where);
@@ -324,8 +324,14 @@ void TestMonkey::randomInputKeepsTheGameWhole()
 
     QElapsedTimer clock;
     clock.start();
-    // Well within a minute however loaded the machine is.
-    while (clock.elapsed() < 40000 && failures.isEmpty()) {
+    // Forty seconds of events, and on a slow machine as long as it takes to
+    // have played: moves made and games come to their end.
+    auto played = [&] { return moves > 30 && ends > 2; };
+    while ((clock.elapsed() < 40000 || !played()) && failures.isEmpty()) {
+        if (clock.elapsed() > 5 * HangLimit) {
+            failures << QStringLiteral("%1 moves and %2 games ended in five minutes").arg(moves).arg(ends);
+            break;
+        }
         ++events;
         // Half the events go to a window where a person is to move, so that
         // people's games move on about as fast as the computers'.
@@ -350,9 +356,7 @@ void TestMonkey::randomInputKeepsTheGameWhole()
         QVERIFY2(text == QStringLiteral("Желаете выйти из программы?")
                      || text == QStringLiteral("Играть должны не менее 2-х игроков!"),
                  qPrintable(text));
-    // The run did play: moves were made and games came to their end.
-    QVERIFY(moves > 30);
-    QVERIFY(ends > 2);
+    QVERIFY(played());
 }
 
 QTEST_MAIN(TestMonkey)

@@ -5,6 +5,7 @@
 #include "WindowHost.h"
 
 #include "ClipControl.h"
+#include "Waits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +57,7 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(FarApart, "hc---");
-        QTRY_VERIFY(host.form.board.AwaitsMove());
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
         host.Click({1, 1});
         host.Click({2, 1});
         QCOMPARE(host.form.game.Board[2][1], 1);
@@ -69,11 +70,11 @@ private slots:
         PostPress(host.form.PB, CellRect(10, 10).ToQRect().center());
         PostPress(host.form.PB, CellRect(8, 10).ToQRect().center());
         host.form.board.Timer1Timer();
-        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
         QCOMPARE(host.form.game.CurrentPlayer, 2);
         QCOMPARE(BoardText(host.form.game.Board), before);
         // Red's own move, and the turn back to blue.
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), HangLimit);
         QVERIFY(BoardText(host.form.game.Board) != before);
         QCOMPARE(host.form.game.CountPieces(1), 2);
     }
@@ -85,7 +86,7 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(LastRed, "hcc--");
-        QTRY_VERIFY(host.form.board.AwaitsMove());
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
         host.Click({1, 1});
         host.Click({2, 1});
         QVERIFY(host.form.board.Timer1.isActive());
@@ -106,12 +107,14 @@ private slots:
         });
         poll.start();
         host.form.Button1->click();
-        QTRY_VERIFY_WITH_TIMEOUT(pressed, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, HangLimit);
         QCOMPARE(gamesRightAfter, games + 1);
-        QTRY_VERIFY(host.dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);
         host.dialog.AVCoolBtn2Click();
         QVERIFY(!host.dialog.isVisible());
-        // Long after the old messages would have ended: still the one fresh game.
+        // The old messages' wait went with the old game, and long after it
+        // would have ended there is still the one fresh game.
+        QVERIFY(!host.form.board.Timer2.isActive());
         QTest::qWait(2300);
         QCOMPARE(host.form.game.GameNumber, games + 1);
         QVERIFY(!host.form.game.GameOver);
@@ -135,7 +138,7 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(FarApart, "hcc--", 1);
-        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
         QCOMPARE(host.form.game.CurrentPlayer, 2);
         const std::string before = BoardText(host.form.game.Board);
 
@@ -154,7 +157,7 @@ private slots:
         });
         poll.start();
         host.form.Button1->click();
-        QTRY_VERIFY(changed);
+        QTRY_VERIFY_WITH_TIMEOUT(changed, HangLimit);
         QVERIFY(!host.dialog.isVisible());
 
         if (clicks == 1) {
@@ -169,7 +172,7 @@ private slots:
         } else {
             QCOMPARE(host.form.game.Players[2].Kind, pkOut);
             // Violet moves, then blue; red never moved.
-            QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), HangLimit);
             QCOMPARE(host.form.game.CountPieces(2), 1);
             QCOMPARE(host.form.game.Board[10][10], 2);
             QCOMPARE(host.form.game.CountPieces(3), 2);
@@ -186,15 +189,15 @@ private slots:
             "1.33333333", "2333333333", "3333333333", "3333333333", "3333333333",
             "3333333333", "3333333333", "3333333333", "3333333333", "333333333.",
         }, "ch---", 2);
-        QTRY_VERIFY(host.form.board.WaitTimer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
         QCOMPARE(host.form.PB->cursor().shape(), Qt::WaitCursor);
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.GameOver, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.GameOver, HangLimit);
         QCOMPARE(int(host.form.game.ActiveCount), 0);
         QCOMPARE(host.form.PB->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!host.form.board.AwaitsMove());
         // A press on the board opens the settings.
         host.Click({5, 5});
-        QTRY_VERIFY(host.dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);
         host.dialog.AVCoolBtn2Click();
     }
 };

@@ -10,6 +10,7 @@
 #include "QtTranslation.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Waits.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -201,9 +202,9 @@ void TestWindow::formResize()
     TForm1 form;
     form.show();
     // Once active, the window has been fitted to the screen; then resize it.
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
     form.resize(clientWidth, 600);
-    QTRY_COMPARE(form.width(), clientWidth);
+    QTRY_COMPARE_WITH_TIMEOUT(form.width(), clientWidth, HangLimit);
     QCOMPARE(form.Panel2->pos(), QPoint(panel2Left, 30));
     QCOMPARE(form.Panel4->pos(), QPoint(panel4Left, 193));
     // Nothing else moves.
@@ -221,12 +222,12 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     NoActivation noActivation;
     form.installEventFilter(&noActivation);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.game.GameNumber, 1u);
+    QVERIFY(QTest::qWaitForWindowExposed(&form, HangLimit));
+    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
     QCOMPARE(BoardText(form.game.Board), StartPosition());
     QCOMPARE(form.game.CurrentPlayer, 1);
     QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
-    QTRY_VERIFY(form.board.AwaitsMove());
+    QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
     // The clips are open with the first game, the animators still parked,
     // and the human's suggestion shows blue's selection loop.
     for (int i = 1; i <= 8; ++i) {
@@ -245,14 +246,14 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     form.hide();
     form.removeEventFilter(&noActivation);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
     // Another window and back: no second game.
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, HangLimit));
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
     // Nor does coming back from the settings dialog with "Продолжить",
     // opened by Enter on the focused settings button.
     bool shown = false;
@@ -262,7 +263,7 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     });
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QTRY_VERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown, HangLimit);
     QTest::qWait(100);
     QCOMPARE(form.game.GameNumber, 1u);
 }
@@ -273,15 +274,15 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
     TForm2 dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(form.game.GameNumber, 1u);
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
+    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
     const std::string board = BoardText(form.game.Board);
     {
         Answer cancel(QMessageBox::Cancel);
         // Esc reaches the window whichever control has the focus.
         QCOMPARE(QApplication::focusWidget(), form.Button1);
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-        QTRY_COMPARE(cancel.boxes, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cancel.boxes, 1, HangLimit);
         QCOMPARE(cancel.text, QStringLiteral("Желаете выйти из программы?"));
         QVERIFY(form.isVisible());
         // The close box asks too.
@@ -297,7 +298,7 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
 
     Answer yes(QMessageBox::Yes);
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!form.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), HangLimit);
     QCOMPARE(yes.boxes, 1);
 }
 
@@ -320,7 +321,7 @@ void TestWindow::exitQuestionInRussian()
 
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, HangLimit));
     QStringList texts;
     QTimer answer;
     answer.setInterval(20);
@@ -344,8 +345,8 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     TForm2 dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(form.game.GameNumber, 1u);
+    QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
+    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
 
     // A move that captures two pieces, made on a crafted board.
     LoadBoard(form.game, Capture);
@@ -353,7 +354,7 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     form.board.RepaintBoard();
     form.game.NextTurn();
     QCOMPARE(form.game.CurrentPlayer, 1);
-    QTRY_VERIFY(form.board.AwaitsMove());
+    QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
     const QPoint piece = CellRect(1, 1).ToQRect().center();
     const QPoint target = CellRect(3, 2).ToQRect().center();
     QTest::mouseClick(form.PB, Qt::LeftButton, {}, piece);
@@ -364,7 +365,7 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     // "Настройка" during the conversions, then "Новая игра".
     WhenDialogShows([](TForm2* d) { d->AVCoolBtn1Click(); });
     form.Button1Click();
-    QTRY_COMPARE(form.game.GameNumber, 2u);
+    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 2u, HangLimit);
     QCOMPARE(form.board.RunningConversions, 0);
     for (int i = 1; i <= 8; ++i)
         QVERIFY(!form.board.Animators()[i]->IsPlaying());

@@ -66,6 +66,63 @@ QString AvError(int code)
     return QString::fromUtf8(text);
 }
 
+quint32 Get32(const char* p)
+{
+    return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16
+           | quint32(quint8(p[3])) << 24;
+}
+
+// Each chunk between begin and end as (fourcc, data, size); a chunk that
+// runs past end is cut at end.
+template <class Visit>
+void ForEachChunk(const char* begin, const char* end, Visit visit)
+{
+    const char* at = begin;
+    while (end - at >= 8) {
+        const char* data = at + 8;
+        const qint64 size = std::min<qint64>(Get32(at + 4), end - data);
+        visit(at, data, size);
+        if (end - data - size < (size & 1))
+            break;
+        at = data + size + (size & 1);
+    }
+}
+
+// The rates the AVI headers themselves give: the main header's frame time
+// and each stream header's rate and scale, in stream order. FFmpeg puts a
+// guess in place of a zero, so a clip that says nothing usable of its speed
+// would play at a speed nobody chose.
+struct HeaderRates {
+    bool hasMainHeader = false;
+    quint32 microSecPerFrame = 0;
+    std::vector<std::pair<quint32, quint32>> streams;  // dwRate, dwScale
+};
+
+HeaderRates ReadHeaderRates(const QByteArray& bytes)
+{
+    HeaderRates rates;
+    const char* const end = bytes.constData() + bytes.size();
+    auto isList = [](const char* chunk, qint64 size, const char* type) {
+        return std::memcmp(chunk, "LIST", 4) == 0 && size >= 4 && std::memcmp(chunk + 8, type, 4) == 0;
+    };
+    ForEachChunk(bytes.constData() + 12, end, [&](const char* chunk, const char* data, qint64 size) {
+        if (!isList(chunk, size, "hdrl"))
+            return;
+        ForEachChunk(data + 4, data + size, [&](const char* inner, const char* innerData, qint64 innerSize) {
+            if (std::memcmp(inner, "avih", 4) == 0 && innerSize >= 4 && !rates.hasMainHeader) {
+                rates.hasMainHeader = true;
+                rates.microSecPerFrame = Get32(innerData);
+            } else if (isList(inner, innerSize, "strl")) {
+                ForEachChunk(innerData + 4, innerData + innerSize, [&](const char* s, const char* sData, qint64 sSize) {
+                    if (std::memcmp(s, "strh", 4) == 0 && sSize >= 28)
+                        rates.streams.emplace_back(Get32(sData + 24), Get32(sData + 20));
+                });
+            }
+        });
+    });
+    return rates;
+}
+
 struct FormatDeleter {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
 };
@@ -171,6 +228,15 @@ bool Decoder::Run(const QByteArray& bytes)
                         .arg(par->width).arg(par->height).arg(limits.width).arg(limits.height));
     if (stream->nb_frames > limits.maxFrames)
         return Fail(QStringLiteral("absurd frame count %1").arg(stream->nb_frames));
+
+    const HeaderRates headerRates = ReadHeaderRates(bytes);
+    if (headerRates.hasMainHeader && headerRates.microSecPerFrame == 0)
+        return Fail(QStringLiteral("absurd frame rate: a frame time of 0 µs"));
+    if (index < int(headerRates.streams.size())) {
+        const auto [dwRate, dwScale] = headerRates.streams[index];
+        if (dwRate == 0 || dwScale == 0)
+            return Fail(QStringLiteral("absurd frame rate %1/%2").arg(dwRate).arg(dwScale));
+    }
 
     AVRational rate = stream->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
