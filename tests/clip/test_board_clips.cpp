@@ -180,7 +180,7 @@ void TestBoardClips::highDensityClipOrItsFallback()
     host.Click({1, 1});
     host.Click({3, 2});
     QCOMPARE(host.view.RunningConversions, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
     QCOMPARE(host.game.Board[2][2], 1);
     QVERIFY(closer.texts.isEmpty());
 }

@@ -25,7 +25,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import DIALOG_TITLE, Program, check, report_failure  # noqa: E402
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x08, 0x10, 0x20
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
@@ -131,9 +131,9 @@ def minimised_without_asking(args):
             program = Program(s, [os.path.abspath(args.program)], s.dir)
             main = program.wait_main_window()
             s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE, 10)
+            dialog = s.wait_window(DIALOG_TITLE)
             minimise_as_a_window_manager_does(s, dialog)
-            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
+            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
 
             # Qt hands the focus of a window that a dialog blocks on to the
             # dialog while it still counts it as shown, so the user may have
@@ -143,14 +143,14 @@ def minimised_without_asking(args):
                     return True
                 turn_to(s, main)
                 return False
-            wait_until("the dialog back when the main window is turned to", back, 20, interval=0.5)
+            wait_until("the dialog back when the main window is turned to", back, HANG_LIMIT, interval=0.5)
             print("a dialog minimised on its own comes back when its window is turned to: ok")
         except Exception:
             report_failure(s, args.artifacts)
             raise
 
 
-def wait_titled(s, program, title, timeout=10):
+def wait_titled(s, program, title, timeout=HANG_LIMIT):
     def find():
         for w in program.other_windows():
             if s.window_name(w) == title:
@@ -181,16 +181,16 @@ def run(args):
 
             # The settings dialog.
             s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE, 10)
+            dialog = s.wait_window(DIALOG_TITLE)
             check_close_only(s, dialog, "the settings dialog")
 
             # Minimised anyway, it comes back with the main window.
             s.run(["xdotool", "windowminimize", str(dialog)])
-            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), 10)
+            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
             # Not --sync: the main window hands its activation on to its dialog.
             s.run(["xdotool", "windowactivate", str(main)], check=False)
-            wait_until("the main window back", lambda: main in s.visible_windows(), 10)
-            wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), 10)
+            wait_until("the main window back", lambda: main in s.visible_windows(), HANG_LIMIT)
+            wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), HANG_LIMIT)
             print("a minimised dialog comes back with the main window: ok")
 
             # The warning: four players out, then "Продолжить".
@@ -203,11 +203,11 @@ def run(args):
             check_close_only(s, warning, "the warning")
             s.activate(warning)
             s.key("Return")
-            s.wait_window_gone(warning, 10)
+            s.wait_window_gone(warning)
             # Player 1 plays again: the dialog closes.
             s.click(dx + 9 + 30, dy + 65 + 25)
             s.click(dx + 252 + 60, dy + 200 + 20)
-            s.wait_window_gone(dialog, 10)
+            s.wait_window_gone(dialog)
 
             # The exit question, answered Yes.
             program.press_escape()

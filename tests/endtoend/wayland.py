@@ -32,7 +32,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import START_CELLS, Board, check  # noqa: E402
-from xsession import Failure, Image, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, Image, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
@@ -59,9 +59,9 @@ class Weston:
              "--height=%d" % HEIGHT, "--socket=" + self.socket, "--no-config", "--idle-time=0", "--debug",
              "--log=" + os.path.join(self.dir, "weston.log")],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, start_new_session=True)
-        wait_until("weston's socket", self.answers, 20)
+        wait_until("weston's socket", self.answers, HANG_LIMIT)
         # The panel makes the work area; the game must not come before it.
-        wait_until("weston's panel", lambda: self.panel_height(), 20)
+        wait_until("weston's panel", lambda: self.panel_height(), HANG_LIMIT)
 
     def answers(self):
         if self.proc.poll() is not None:
@@ -83,7 +83,7 @@ class Weston:
     def views(self):
         """(role, description, (x1, y1, x2, y2)) of every view on the output."""
         proc = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
-                              timeout=15)
+                              timeout=HANG_LIMIT)
         return [(m.group(1), m.group(2), tuple(int(m.group(i)) for i in range(3, 7)))
                 for m in VIEW.finditer(proc.stdout)]
 
@@ -97,7 +97,7 @@ class Weston:
         shots = os.path.join(self.dir, "shots")
         shutil.rmtree(shots, ignore_errors=True)
         os.mkdir(shots)
-        subprocess.run(["weston-screenshooter"], env=self.env, cwd=shots, capture_output=True, timeout=15)
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=shots, capture_output=True, timeout=HANG_LIMIT)
         files = os.listdir(shots)
         if not files:
             return None
@@ -181,17 +181,18 @@ def run(args):
                 if role == "xdg_toplevel" and "'Ovilane'" in description:
                     return description, rect
             return None
-        description, rect = wait_until("the game's window", window, 30)
+        description, rect = wait_until("the game's window", window, HANG_LIMIT)
         check(description.endswith("of " + APP_ID), "the window's app id is not %s: %s" % (APP_ID, description))
         print("app id %s: ok" % APP_ID)
         work_area = (0, panel, WIDTH, HEIGHT)
         try:
-            rect = wait_until("the window to fill the work area", lambda: window()[1] == work_area and window()[1], 20)
+            rect = wait_until("the window to fill the work area",
+                              lambda: window()[1] == work_area and window()[1], HANG_LIMIT)
         except Failure:
             raise Failure("the window lies at %s, the work area is %s" % (window()[1], work_area)) from None
         print("window %s inside the output, filling the work area: ok" % (rect,))
 
-        board, origin, path = wait_until("the first game", lambda: first_game(weston), 30, interval=0.2)
+        board, origin, path = wait_until("the first game", lambda: first_game(weston), HANG_LIMIT, interval=0.2)
         check(rect[0] <= origin[0] and rect[1] <= origin[1] and origin[0] + 500 <= rect[2] and origin[1] + 500 <= rect[3],
               "the board at %s is not inside the window %s" % (origin, rect))
         print("first game started, board at %s:\n%s" % (origin, board.text()))

@@ -4,6 +4,7 @@
 // and 1.25.
 
 #include "BoardHost.h"
+#include "Waits.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -30,7 +31,7 @@ void MoveTo(BoardHost& host, QScreen* screen)
 // cursors and, once no conversion plays, both clips.
 void ExpectArtOf(BoardHost& host, qreal ratio, qreal art)
 {
-    QTRY_COMPARE(host.pb->devicePixelRatioF(), ratio);
+    QTRY_COMPARE_WITH_TIMEOUT(host.pb->devicePixelRatioF(), ratio, HangLimit);
     QCOMPARE(host.Grab().size(), QSize(500, 500) * ratio);
     for (const QPixmap& cell : host.view.CellImages()) {
         QCOMPARE(cell.devicePixelRatio(), art);
@@ -43,7 +44,7 @@ void ExpectArtOf(BoardHost& host, qreal ratio, qreal art)
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
         QCOMPARE(cursor.hotSpot(), QPoint(6, 0));  // logical: the fingertip
     }
-    QTRY_COMPARE(host.selAVI->Scale(), art);
+    QTRY_COMPARE_WITH_TIMEOUT(host.selAVI->Scale(), art, HangLimit);
     QCOMPARE(host.view.Animators()[1]->Scale(), art);
     QCOMPARE(host.view.Animators()[8]->Scale(), art);
 }
@@ -88,10 +89,10 @@ void TestBoardScreens::followsTheScreensRatio()
     host.Click({3, 2});
     QCOMPARE(host.view.RunningConversions, 2);
     MoveTo(host, low);
-    QTRY_COMPARE(host.pb->devicePixelRatioF(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(host.pb->devicePixelRatioF(), 1.0, HangLimit);
     host.Grab();
     QCOMPARE(host.view.Animators()[1]->Scale(), 1.5);
-    QTRY_COMPARE(host.view.RunningConversions, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
     QCOMPARE(host.game.Board[2][2], 1);
     QCOMPARE(host.game.Board[4][3], 1);
     ExpectArtOf(host, 1, 1);
