@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessFactory.h"
 #include "ClipControl.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
@@ -86,6 +87,8 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
       board(game, evaluator),
       game(board)
 {
+    // Before the first widget is asked for on the accessibility bus.
+    InstallAccessFactory();
     setWindowTitle(QStringLiteral("Ovilane"));
     setFont(DesignFont(13));
     QPalette pal = palette();
