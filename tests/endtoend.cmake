@@ -30,4 +30,9 @@ add_test(NAME debian_package
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
           --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
           --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(endtoend endtoend_bare install_and_start debian_package PROPERTIES TIMEOUT 300)
+# The installed program read and played through the accessibility bus.
+# Debian's AT-SPI bindings belong to the system's own interpreter.
+find_program(OVILANE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_test(NAME accessibility_bus
+  COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR})
+set_tests_properties(endtoend endtoend_bare install_and_start debian_package accessibility_bus PROPERTIES TIMEOUT 300)
