@@ -135,8 +135,9 @@ void BoardAccess::Sync()
     if (!view)
         return;
     UpdatePanelNames();
-    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb));
-    const bool ours = board && board->tableInterface();
+    // Nobody listens while the bus is off: the interfaces need not exist for it.
+    auto* board = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
+    const bool ours = board != nullptr;
     for (int i = 0; i < BoardSize * BoardSize; ++i) {
         const CellPoint c{i % BoardSize + 1, i / BoardSize + 1};
         const uint16_t now = static_cast<uint16_t>(Value(c) | CellFlags(c) << 8);
@@ -195,8 +196,8 @@ void BoardAccess::Announce(const QString& text)
         return;
     notice = text;
     noticeGame = game.GameNumber;
-    if (auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb));
-        board && board->tableInterface())
-        board->SendNotice();
+    if (QAccessible::isActive())
+        if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)))
+            board->SendNotice();
     emit Announced(text);
 }
