@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessFactory.h"
+#include "AccessHints.h"
 #include "ClipControl.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
@@ -115,6 +116,8 @@ void TForm1::CreateComponents()
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 500, 500);
     Image1->setPixmap(QPixmap(QStringLiteral(":/images/board.png")));
+    // The board's cells say what the picture under them shows.
+    SetDecoration(Image1);
 
     PB = new PaintBox(this);
     PB->setGeometry(0, 0, 500, 500);

@@ -1,6 +1,6 @@
 // The main window and the settings dialog on the accessibility bus: the
 // player display and the score panels named after their players, both
-// captions, no clips in the tree, and the dialog's named pictures, the
+// captions, no clips and no board picture in the tree, and the dialog's named pictures, the
 // kind picture's action and the lists tied to their caption.
 
 #include "../window/WindowHost.h"
@@ -37,14 +37,15 @@ private slots:
         QCOMPARE(NameOf(host.form.RxLabel2), QStringLiteral("Счёт"));
     }
 
-    void theClipsAreOutOfTheTree()
+    void theClipsAndTheBoardPictureAreOutOfTheTree()
     {
         WindowHost host;
         QVERIFY(host.started);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&host.form);
         int widgets = 0;
         for (QObject* o : host.form.children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !qobject_cast<ClipControl*>(w))
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !qobject_cast<ClipControl*>(w) && w != host.form.Image1)
                 ++widgets;
         QCOMPARE(window->childCount(), widgets);
         for (int i = 0; i < window->childCount(); ++i) {
@@ -55,6 +56,8 @@ private slots:
         }
         QVERIFY(window->indexOfChild(BoardInterface(host.form.PB)) >= 0);
         QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.SelAVI)), -1);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.Image1)), -1);
+        QVERIFY(QAccessible::queryAccessibleInterface(host.form.Image1)->state().invisible);
         QVERIFY(QAccessible::queryAccessibleInterface(host.form.SelAVI)->state().invisible);
         for (ClipControl* animator : host.form.board.Animators())
             if (animator)

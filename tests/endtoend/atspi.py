@@ -131,6 +131,12 @@ class Client:
         return any(e[0] == kind and e[1] == role and (name is None or e[2] == name) for e in self.events)
 
 
+def cell_place(name):
+    """The cell a name such as "И1: пусто" is of."""
+    place = name.split(":")[0]
+    return "АБВГДЕЖЗИК".index(place[0]) + 1, int(place[1:])
+
+
 def run(args):
     with XSession("atspi") as s:
         try:
@@ -186,6 +192,10 @@ def run(args):
 
             # Blue's step from К1 to И1, through the cells' action.
             client.wait("blue's move handed over", lambda: "выбрана" in cell(10, 1).get_description())
+            rings = [cell(x, y).get_name() for y in range(1, 11) for x in range(1, 11)
+                     if cell(x, y).get_state_set().contains(client.Atspi.StateType.IS_DEFAULT)]
+            check(len(rings) == 1 and "подсказка" in cell(*cell_place(rings[0])).get_description(),
+                  "the suggested cells: %s" % rings)
             client.events.clear()
             client.press(cell(10, 1), "Нажать")
             client.press(cell(9, 1), "Нажать")
@@ -206,6 +216,8 @@ def run(args):
             clips = client.find(app, lambda o: o.get_role_name() in ("animation", "invalid", "unknown")
                                 and o.get_state_set().contains(client.Atspi.StateType.SHOWING))
             check(clips is None, "a clip is in the tree: %r" % clips)
+            unnamed = client.find(app, lambda o: o.get_role_name() == "image" and not o.get_name())
+            check(unnamed is None, "an unnamed picture is in the tree")
         except Exception:
             import traceback
             traceback.print_exc()

@@ -3,7 +3,6 @@
 #include "AccessHints.h"
 #include "BoardAccess.h"
 #include "BoardAccessible.h"
-#include "ClipControl.h"
 #include "PaintBox.h"
 #include "ShadowLabel.h"
 #include "WidgetAccessibles.h"
@@ -12,12 +11,16 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 QAccessibleInterface* OwnWidgetFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (IsDecoration(widget))
+        return new HiddenAccessible(widget);
     if (className == QLatin1String("PaintBox")) {
         auto* pb = static_cast<PaintBox*>(widget);
         if (BoardAccess* access = BoardAccess::Of(pb))
@@ -26,8 +29,6 @@ QAccessibleInterface* OwnWidgetFactory(const QString& className, QObject* object
     }
     if (className == QLatin1String("ShadowLabel"))
         return new CaptionAccessible(static_cast<ShadowLabel*>(widget));
-    if (className == QLatin1String("ClipControl"))
-        return new HiddenAccessible(widget);
     if (className == QLatin1String("QLabel")) {
         if (PressHint* hint = PressHint::Of(widget))
             return new PictureButtonAccessible(static_cast<QLabel*>(widget), hint);
@@ -38,9 +39,12 @@ QAccessibleInterface* OwnWidgetFactory(const QString& className, QObject* object
             return new NamedListAccessible(static_cast<QComboBox*>(widget), hint);
         return nullptr;
     }
-    // A plain container of clips: the clips only picture what the cells say.
-    if (className == QLatin1String("QWidget") && widget->findChild<ClipControl*>(QString(), Qt::FindDirectChildrenOnly))
-        return new ClipFreeAccessible(widget);
+    // A plain container of decorations leaves them out.
+    if (className == QLatin1String("QWidget")) {
+        const auto kids = widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::any_of(kids.begin(), kids.end(), IsDecoration))
+            return new ContainerAccessible(widget);
+    }
     return nullptr;
 }
 }  // namespace

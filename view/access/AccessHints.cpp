@@ -20,6 +20,11 @@ PressHint* PressHint::Of(const QWidget* widget)
     return widget ? widget->findChild<PressHint*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+DecorationHint* DecorationHint::Of(const QWidget* widget)
+{
+    return widget ? widget->findChild<DecorationHint*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 ListHint::ListHint(QObject* owner, const QString& name, QWidget* caption)
     : QObject(owner), Name(name), Caption(caption)
 {
@@ -44,4 +49,16 @@ void SetListName(QComboBox* list, const QString& name, QWidget* caption)
     delete ListHint::Of(list);
     new ListHint(list, name, caption);
     ForgetInterface(list);
+}
+
+void SetDecoration(QWidget* widget)
+{
+    InstallAccessFactory();
+    if (DecorationHint::Of(widget))
+        return;
+    new DecorationHint(widget);
+    ForgetInterface(widget);
+    // The container's interface counts its children anew at every question.
+    if (QWidget* parent = widget->parentWidget())
+        ForgetInterface(parent);
 }

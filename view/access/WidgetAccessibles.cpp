@@ -19,6 +19,11 @@ QString CaptionAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+bool IsDecoration(const QWidget* widget)
+{
+    return qobject_cast<const ClipControl*>(widget) || DecorationHint::Of(widget);
+}
+
 QAccessible::State HiddenAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
@@ -26,30 +31,30 @@ QAccessible::State HiddenAccessible::state() const
     return s;
 }
 
-QList<QWidget*> ClipFreeAccessible::Children() const
+QList<QWidget*> ContainerAccessible::Children() const
 {
     QList<QWidget*> kids;
     for (QObject* o : widget()->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        // As Qt counts a widget's children, less the clips.
-        if (w && !w->isWindow() && !qobject_cast<ClipControl*>(w))
+        // As Qt counts a widget's children, less the decorations.
+        if (w && !w->isWindow() && !IsDecoration(w))
             kids << w;
     }
     return kids;
 }
 
-int ClipFreeAccessible::childCount() const
+int ContainerAccessible::childCount() const
 {
     return static_cast<int>(Children().size());
 }
 
-QAccessibleInterface* ClipFreeAccessible::child(int index) const
+QAccessibleInterface* ContainerAccessible::child(int index) const
 {
     const QList<QWidget*> kids = Children();
     return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids[index]) : nullptr;
 }
 
-int ClipFreeAccessible::indexOfChild(const QAccessibleInterface* child) const
+int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     if (!child || !child->object() || !child->object()->isWidgetType())
         return -1;

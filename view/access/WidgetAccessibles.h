@@ -1,7 +1,7 @@
 #pragma once
-// Interfaces for the small widgets: the shadowed caption, the clips (out of
-// the tree), the window that holds them, a picture that acts on a click and
-// a list named after its player.
+// Interfaces for the small widgets: the shadowed caption, the clips and
+// other decorations (out of the tree), the window that holds them, a
+// picture that acts on a click and a list named after its player.
 
 #include <QAccessibleWidget>
 
@@ -18,7 +18,10 @@ public:
     QString text(QAccessible::Text t) const override;
 };
 
-// A clip pictures what a cell already says: nothing to tell.
+// A clip pictures what a cell already says, and the board's picture lies
+// under the cells: nothing to tell.
+bool IsDecoration(const QWidget* widget);
+
 class HiddenAccessible : public QAccessibleWidget {
 public:
     explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
@@ -27,10 +30,10 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
 };
 
-// A container whose clip children are left out of its children.
-class ClipFreeAccessible : public QAccessibleWidget {
+// A container whose decorations are left out of its children.
+class ContainerAccessible : public QAccessibleWidget {
 public:
-    explicit ClipFreeAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit ContainerAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
