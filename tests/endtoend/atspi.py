@@ -74,7 +74,7 @@ class Client:
         self.events = []
         self.listener = Atspi.EventListener.new(self.heard)
         for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                     "object:state-changed:showing"):
+                     "object:state-changed:showing", "object:state-changed:selected"):
             self.listener.register(kind)
 
     def heard(self, event):
@@ -206,6 +206,7 @@ def run(args):
             client.wait("the events of the move",
                         lambda: client.heard_any("object:property-change:accessible-name", "table cell", "И1: синяя фишка")
                         and client.heard_any("object:property-change:accessible-description", "table")
+                        and client.heard_any("object:state-changed:selected", "table cell")
                         and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные")
                         and client.heard_any("object:state-changed:showing", "notification"))
             notice = client.find(board, lambda o: o.get_role_name() == "notification")

@@ -159,6 +159,11 @@ void BoardAccess::Sync()
             changed.defaultButton = ((now ^ before) >> 8 & Ring) != 0;
             QAccessibleStateChangeEvent stateEvent(cell, changed);
             QAccessible::updateAccessibility(&stateEvent);
+            // The bus tells a change of selection by this event alone.
+            if (changed.selected) {
+                QAccessibleEvent selection(cell, QAccessible::Selection);
+                QAccessible::updateAccessibility(&selection);
+            }
             QAccessibleEvent describe(cell, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&describe);
         }
