@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "AccessFactory.h"
+#include "AccessHints.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "PaintBox.h"
@@ -89,6 +91,8 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
       board(game, evaluator),
       game(board)
 {
+    // Before the first widget is asked for on the accessibility bus.
+    InstallAccessFactory();
     setWindowTitle(QStringLiteral("Ovilane"));
     setFont(DesignFont(13));
     QPalette pal = palette();
@@ -115,6 +119,8 @@ void TForm1::CreateComponents()
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 500, 500);
     Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), devicePixelRatioF()));
+    // The board's cells say what the picture under them shows.
+    SetDecoration(Image1);
 
     PB = new PaintBox(this);
     PB->setGeometry(0, 0, 500, 500);

@@ -1,9 +1,11 @@
 #include "Unit2.h"
 
+#include "AccessHints.h"
+#include "AccessText.h"
 #include "DialogFrame.h"
 #include "GlyphButton.h"
-#include "ScaledArt.h"
 #include "RussianButtons.h"
+#include "ScaledArt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +167,7 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         piece->setObjectName(QStringLiteral("Image%1").arg(2 * i - 1));
         piece->setGeometry(7, 7, 60, 42);
         piece->setAlignment(Qt::AlignCenter);
+        piece->setAccessibleName(DialogPieceName(i));
         pieceImages[i] = piece;
 
         auto* lower = new BevelPanel(column, true, 5);
@@ -174,6 +177,7 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         kind->setGeometry(7, 7, 60, 50);
         kind->setAlignment(Qt::AlignCenter);
         kind->setProperty("Tag", i);
+        SetPressAction(kind, [this, kind] { ImageClick(kind); });
         kindPictures[i] = kind;
     }
 
@@ -210,6 +214,7 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         box->setProperty("Tag", i);
         // Only a choice by the user stores a behaviour; loading the list does not.
         connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
+        SetListName(box, DialogListName(i), label1);
         comboBoxes[i] = box;
     }
 
@@ -268,6 +273,7 @@ void TForm2::FormActivate()
         else
             comboBoxes[i]->setEnabled(false);
         kindPictures[i]->setPixmap(kindImages[picture]);
+        kindPictures[i]->setAccessibleName(DialogKindName(i, slot.Kind));
     }
 }
 

@@ -19,6 +19,8 @@ PACKAGES=(
   libx11-6
   # Qt's own texts in Russian (the program loads them at start)
   qt6-translations-l10n
+  # the accessibility bus, its Python client and a private D-Bus session
+  at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
   # desktop install checks, and the Debian package and its checks
   desktop-file-utils appstream dpkg-dev file lintian
 )

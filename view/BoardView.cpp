@@ -1,5 +1,6 @@
 #include "BoardView.h"
 
+#include "BoardAccess.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "PaintBox.h"
@@ -104,6 +105,7 @@ void BoardView::Attach(const BoardWidgets& widgets)
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
+    new BoardAccess(*this, game, w);
 }
 
 void BoardView::SetWidgets(const BoardWidgets& widgets)
@@ -305,6 +307,7 @@ void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
         return;
     const CellRectangle r = CellRect(x, y);
     w.PB->PutImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
+    emit Shown();
 }
 
 void BoardView::PBPaint(QPainter& painter)
@@ -318,6 +321,8 @@ void BoardView::RepaintBoard()
 {
     if (w.PB)
         w.PB->RequestRebuild();
+    Banner.clear();
+    emit Shown();
 }
 
 void BoardView::MarkTarget(CellPoint p)
@@ -353,6 +358,7 @@ void BoardView::SelectPiece(CellPoint p)
         w.SelAVI->hide();
         w.SelAVI->move(600, w.SelAVI->y());
     }
+    emit Shown();
     if (!p.IsCell()) {
         HasSelection = false;
         return;
@@ -507,6 +513,7 @@ void BoardView::HandOver()
 void BoardView::PassTurn()
 {
     moveHandedOver = false;
+    emit Shown();
     WaitTimer.stop();
     SelectPiece(NoCell);
     MarkTarget(NoCell);
@@ -609,6 +616,7 @@ void BoardView::ShowScore(int player, int32_t value)
 {
     if (QLabel* panel = w.ScorePanels[player])
         panel->setText(ScoreText(value));
+    emit Shown();
 }
 
 void BoardView::ShowCurrentPlayer(int player)
@@ -616,6 +624,7 @@ void BoardView::ShowCurrentPlayer(int player)
     shownPlayer = player;
     w.Image2->setPixmap(IL[player]);
     SelectPiece(NoCell);
+    emit Shown();
 }
 
 QFont BoardView::BannerFont(int points) const
@@ -655,10 +664,12 @@ void BoardView::ShowMessages(const std::vector<std::string>& lines)
             const int x = width / 2 - fm.horizontalAdvance(text) / 2;
             DrawBanner(painter, x, y, text, Qt::white);
             y += fm.height() + 30;
+            Banner << text;
         }
     }
     w.PB->update();
     Timer2.start();
+    emit Shown();
 }
 
 void BoardView::WaitForTurnEnd()
@@ -679,6 +690,7 @@ void BoardView::Timer2Timer()
 void BoardView::EndGame()
 {
     w.PB->setCursor(Qt::ArrowCursor);
+    emit Shown();
 }
 
 void BoardView::ShowNoWinner()
@@ -706,6 +718,8 @@ void BoardView::ShowWinner(const std::string& title, const std::string& name, ui
         const QString nameText = QString::fromStdString(name);
         x = width / 2 - painter.fontMetrics().horizontalAdvance(nameText) / 2;
         DrawBanner(painter, x, y, nameText, FromColorRef(color));
+        Banner = QStringList{titleText, nameText};
     }
     w.PB->update();
+    emit Shown();
 }

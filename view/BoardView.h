@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -124,6 +125,8 @@ public:
     CellPoint Selected;
     bool HasSelection = false;
     int32_t RunningConversions = 0;
+    // The text drawn over the board, line by line, until a whole repaint wipes it.
+    QStringList Banner;
 
     QTimer SelToTimer;
     QTimer Timer1;
@@ -137,6 +140,9 @@ signals:
     void HandedOver(int player);
     // The player made its move; its captures start converting.
     void MoveMade(int player);
+    // What the board shows changed: a cell, the selection, the player to
+    // move, a score, the text over it. The accessibility layer follows it.
+    void Shown();
 
 private:
     void SetWidgets(const BoardWidgets& widgets);

@@ -1,5 +1,6 @@
 #include "ShadowLabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
@@ -18,6 +19,9 @@ void ShadowLabel::setText(const QString& text)
     caption = text;
     updateGeometry();
     update();
+    // The caption is what the accessibility bus names it by.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize ShadowLabel::sizeHint() const

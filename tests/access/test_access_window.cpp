@@ -1,0 +1,129 @@
+// The main window and the settings dialog on the accessibility bus: the
+// player display and the score panels named after their players, both
+// captions, no clips and no board picture in the tree, and the dialog's named pictures, the
+// kind picture's action and the lists tied to their caption.
+
+#include "../window/WindowHost.h"
+#include "AccessProbe.h"
+#include "AccessText.h"
+#include "ClipControl.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+QString NameOf(QObject* object)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(object);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+}  // namespace
+
+class TestAccessWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void panelsAndCaptionsAreNamed()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        QTRY_COMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
+        QTRY_COMPARE(NameOf(host.form.ScorePanels[1]), QStringLiteral("Синие: 01"));
+        QCOMPARE(NameOf(host.form.ScorePanels[4]), QStringLiteral("Зелёные: 01"));
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(host.form.RxLabel1);
+        QCOMPARE(caption->role(), QAccessible::StaticText);
+        QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Играют"));
+        QCOMPARE(NameOf(host.form.RxLabel2), QStringLiteral("Счёт"));
+    }
+
+    void theClipsAndTheBoardPictureAreOutOfTheTree()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&host.form);
+        int widgets = 0;
+        for (QObject* o : host.form.children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !qobject_cast<ClipControl*>(w) && w != host.form.Image1)
+                ++widgets;
+        QCOMPARE(window->childCount(), widgets);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QVERIFY(child);
+            QVERIFY(!qobject_cast<ClipControl*>(child->object()));
+            QCOMPARE(window->indexOfChild(child), i);
+        }
+        QVERIFY(window->indexOfChild(BoardInterface(host.form.PB)) >= 0);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.SelAVI)), -1);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.Image1)), -1);
+        QVERIFY(QAccessible::queryAccessibleInterface(host.form.Image1)->state().invisible);
+        QVERIFY(QAccessible::queryAccessibleInterface(host.form.SelAVI)->state().invisible);
+        for (ClipControl* animator : host.form.board.Animators())
+            if (animator)
+                QVERIFY(QAccessible::queryAccessibleInterface(animator)->state().invisible);
+    }
+
+    void namesFollowAMoveThroughTheCells()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        // Blue, the person, steps from (10, 1) to (9, 1); red, a computer, is next.
+        PressCell(host.form.PB, {10, 1});
+        PressCell(host.form.PB, {9, 1});
+        QCOMPARE(CellNameOf(host.form.PB, {9, 1}), QStringLiteral("И1: синяя фишка"));
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.Image2), QStringLiteral("Ходят: Красные"), 10000);
+        QTRY_COMPARE(NameOf(host.form.ScorePanels[1]), QStringLiteral("Синие: 02"));
+    }
+
+    void theDialogNamesItsPicturesAndLists()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        host.form.Button1Click();
+        QTRY_VERIFY(host.dialog.isVisible());
+        for (int p = 1; p <= PlayerCount; ++p)
+            QCOMPARE(NameOf(host.dialog.findChild<QLabel*>(QStringLiteral("Image%1").arg(2 * p - 1))), DialogPieceName(p));
+        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("Image1")), QStringLiteral("Игрок 1, синие"));
+        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("Image4")), QStringLiteral("Игрок 2: компьютер"));
+
+        // The kind picture's action does what a click does: human, out, computer.
+        QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(host.dialog.findChild<QLabel*>("Image2"));
+        QCOMPARE(kind->role(), QAccessible::Button);
+        QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: человек"));
+        QAccessibleActionInterface* action = kind->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames(), QStringList{QStringLiteral("Нажать")});
+        action->doAction(QStringLiteral("Нажать"));
+        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkOut);
+        QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: не играет"));
+        QVERIFY(!host.dialog.findChild<QComboBox*>("ComboBox1")->isEnabled());
+        action->doAction(QStringLiteral("Нажать"));
+        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
+        QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: компьютер"));
+        // An unknown action does nothing.
+        action->doAction(QStringLiteral("Press"));
+        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
+
+        auto* caption = host.dialog.findChild<QLabel*>("Label1");
+        for (int p = 1; p <= PlayerCount; ++p) {
+            auto* box = host.dialog.findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(p));
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(list->role(), QAccessible::ComboBox);
+            QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Поведение игрока %1").arg(p));
+            QCOMPARE(list->text(QAccessible::Value), box->currentText());
+            bool labelled = false;
+            for (const auto& [other, relation] : list->relations(QAccessible::Label))
+                labelled = labelled || (other->object() == caption && relation == QAccessible::Label);
+            QVERIFY(labelled);
+            QCOMPARE(list->childCount(), 1);
+            QCOMPARE(list->child(0)->object(), box->view());
+        }
+        QCOMPARE(NameOf(host.dialog.findChild<QComboBox*>("ComboBox2")), QStringLiteral("Поведение игрока 2"));
+        host.dialog.AVCoolBtn2Click();
+        QTRY_VERIFY(!host.dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestAccessWindow)
+#include "test_access_window.moc"

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Reads and plays the installed program through the desktop's accessibility
+bus, as a screen reader does: at-spi2-core's bus in a private D-Bus session,
+the program under Xvfb, and a client with Debian's AT-SPI bindings.
+
+  atspi.py --build-dir DIR
+
+It finds the board, reads a cell and the board's description, makes red a
+person in the settings dialog through the kind picture's action, makes
+blue's move through two cells' action, and sees the turn pass to red, the
+scores and the cells say so, and the accessibility events that tell it.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import Failure, XSession, wait_until  # noqa: E402
+
+# Start-up, the first game and a turn can take long on a busy machine and
+# under the sanitizers; these only guard against a hang.
+LIMIT = 60
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def start_session_bus(s):
+    """A private D-Bus session with at-spi2-core's accessibility bus on it:
+    the session bus address and the accessibility bus address."""
+    for tool in ("dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher"):
+        if not (os.path.isabs(tool) and os.access(tool, os.X_OK)) and not any(
+                os.access(os.path.join(d, tool), os.X_OK) for d in os.environ.get("PATH", "").split(":")):
+            raise Failure("%s is not installed (scripts/install-deps.sh installs it)" % tool)
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, stderr=open(os.path.join(s.dir, "dbus.log"), "w"),
+                              text=True, env=s.env, start_new_session=True)
+    s.procs.append(daemon)
+    address = daemon.stdout.readline().strip()
+    check(address.startswith("unix:"), "dbus-daemon gave no address")
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    # The launcher starts the accessibility bus; the registry is started on
+    # it by activation, on the same X display.
+    s.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
+
+    def bus_address():
+        proc = s.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+                      "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False)
+        if proc.returncode != 0 or '"' not in proc.stdout:
+            return None
+        return proc.stdout.split('"')[1]
+    return address, wait_until("the accessibility bus", bus_address, LIMIT)
+
+
+class Client:
+    """An AT-SPI client on the private bus, with the events it has heard."""
+
+    def __init__(self, session_address, a11y_address, display):
+        # The bindings find the bus from the environment when first loaded.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_address
+        os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
+        os.environ["DISPLAY"] = display
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        self.Atspi, self.context = Atspi, GLib.MainContext.default()
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.heard)
+        for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
+                     "object:state-changed:showing", "object:state-changed:selected"):
+            self.listener.register(kind)
+
+    def heard(self, event):
+        try:
+            self.events.append((event.type, event.source.get_role_name(), event.source.get_name(), event.detail1))
+        except Exception:  # the source may have gone in between
+            self.events.append((event.type, None, None, event.detail1))
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def wait(self, what, predicate):
+        def step():
+            self.pump()
+            try:
+                return predicate()
+            except Exception:  # an object that went away while it was read
+                return None
+        return wait_until(what, step, LIMIT, interval=0.05)
+
+    def application(self, name):
+        desktop = self.Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == name:
+                return app
+        return None
+
+    def find(self, root, predicate, depth=12):
+        """The first object under root, in tree order, for which predicate holds."""
+        if root is None or depth < 0:
+            return None
+        if predicate(root):
+            return root
+        for i in range(root.get_child_count()):
+            found = self.find(root.get_child_at_index(i), predicate, depth - 1)
+            if found is not None:
+                return found
+        return None
+
+    def named(self, root, role, name):
+        return self.find(root, lambda o: o.get_role_name() == role and o.get_name() == name)
+
+    def press(self, obj, action):
+        with warnings.catch_warnings():
+            # The bindings of Debian 12 know the action's name only by its older call.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+        check(action in names, "%r offers %s, not %r" % (obj.get_name(), names, action))
+        check(obj.do_action(names.index(action)), "%r refused %r" % (obj.get_name(), action))
+
+    def heard_any(self, kind, role, name=None):
+        return any(e[0] == kind and e[1] == role and (name is None or e[2] == name) for e in self.events)
+
+
+def cell_place(name):
+    """The cell a name such as "И1: пусто" is of."""
+    place = name.split(":")[0]
+    return "АБВГДЕЖЗИК".index(place[0]) + 1, int(place[1:])
+
+
+def run(args):
+    with XSession("atspi") as s:
+        try:
+            prefix = os.path.join(s.dir, "prefix")
+            proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
+                                  capture_output=True, text=True, timeout=240)
+            check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+            s.start()
+            session, a11y = start_session_bus(s)
+            client = Client(session, a11y, s.display)
+            # Qt 6.4 asks the session bus for the accessibility bus; given
+            # AT_SPI_BUS_ADDRESS it would connect without ever registering.
+            program = s.spawn([os.path.join(prefix, "games", "ovilane")], "program.log",
+                              extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+
+            def application():
+                if program.poll() is not None:
+                    raise Failure("the program ended at start with status %s" % program.returncode)
+                return client.application("ovilane")
+            app = wait_until("the program on the accessibility bus", lambda: (client.pump(), application())[1], LIMIT)
+            board = client.wait("the board", lambda: client.named(app, "table", "Доска"))
+            check(board.get_n_rows() == 10 and board.get_n_columns() == 10,
+                  "the board is %d x %d" % (board.get_n_rows(), board.get_n_columns()))
+
+            def cell(x, y):
+                return board.get_accessible_at(y - 1, x - 1)
+            client.wait("blue's start piece", lambda: cell(10, 1).get_name() == "К1: синяя фишка")
+            check(cell(1, 2).get_name() == "А2: пусто", "А2 says %r" % cell(1, 2).get_name())
+            client.wait("the description of blue's turn",
+                        lambda: board.get_description() == "Ходят Синие. Синие 1, Красные 1, Фиолетовые 1, "
+                                                           "Зелёные 1, Жёлтые 1.")
+            print("the board reads: %s; %s" % (cell(10, 1).get_name(), board.get_description()))
+
+            # Red becomes a person, through the settings dialog's kind picture.
+            client.press(client.named(app, "push button", "Настройка"), "Press")
+            kind = client.wait("the dialog's kind picture of player 2",
+                               lambda: client.named(app, "push button", "Игрок 2: компьютер"))
+            check(client.named(app, "image", "Игрок 2, красные") is not None, "the dialog's red piece is unnamed")
+            client.press(kind, "Нажать")
+            client.wait("player 2 made a person", lambda: client.named(app, "push button", "Игрок 2: человек"))
+            lists = client.find(app, lambda o: o.get_role_name() == "combo box" and o.get_name() == "Поведение игрока 2")
+            check(lists is not None, "the behaviour list of player 2 is not named after its player")
+            captions = [t.get_name() for r in lists.get_relation_set()
+                        if r.get_relation_type() == client.Atspi.RelationType.LABELLED_BY
+                        for t in (r.get_target(i) for i in range(r.get_n_targets()))]
+            check("Поведение" in captions, "the behaviour list is labelled by %s" % captions)
+            dialog = client.named(app, "dialog", "Настройка игроков")
+            check(dialog is not None, "no dialog named after its title")
+            client.press(client.named(dialog, "push button", "Продолжить"), "Press")
+            client.wait("the dialog closed",
+                        lambda: not dialog.get_state_set().contains(client.Atspi.StateType.SHOWING))
+            print("the dialog's kind picture made red a person: ok")
+
+            # Blue's step from К1 to И1, through the cells' action.
+            client.wait("blue's move handed over", lambda: "выбрана" in cell(10, 1).get_description())
+            rings = [cell(x, y).get_name() for y in range(1, 11) for x in range(1, 11)
+                     if cell(x, y).get_state_set().contains(client.Atspi.StateType.IS_DEFAULT)]
+            check(len(rings) == 1 and "подсказка" in cell(*cell_place(rings[0])).get_description(),
+                  "the suggested cells: %s" % rings)
+            client.events.clear()
+            client.press(cell(10, 1), "Нажать")
+            client.press(cell(9, 1), "Нажать")
+            client.wait("И1 taken", lambda: cell(9, 1).get_name() == "И1: синяя фишка")
+            client.wait("the turn passed to red", lambda: client.named(app, "image", "Ходят: Красные"))
+            client.wait("blue's score", lambda: client.named(app, "label", "Синие: 02"))
+            client.wait("the description of red's turn", lambda: board.get_description().startswith("Ходят Красные."))
+            client.wait("the events of the move",
+                        lambda: client.heard_any("object:property-change:accessible-name", "table cell", "И1: синяя фишка")
+                        and client.heard_any("object:property-change:accessible-description", "table")
+                        and client.heard_any("object:state-changed:selected", "table cell")
+                        and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные")
+                        and client.heard_any("object:state-changed:showing", "notification"))
+            notice = client.find(board, lambda o: o.get_role_name() == "notification")
+            check(notice is not None and notice.get_name().startswith("Ходят Красные."),
+                  "the announcement says %r" % (notice.get_name() if notice else None))
+            print("blue's move through the cells' action: ok; announced: %s" % notice.get_name())
+
+            clips = client.find(app, lambda o: o.get_role_name() in ("animation", "invalid", "unknown")
+                                and o.get_state_set().contains(client.Atspi.StateType.SHOWING))
+            check(clips is None, "a clip is in the tree: %r" % clips)
+            unnamed = client.find(app, lambda o: o.get_role_name() == "image" and not o.get_name())
+            check(unnamed is None, "an unnamed picture is in the tree")
+        except Exception:
+            import traceback
+            traceback.print_exc()
+            print("--- program output ---\n" + s.log("program.log"))
+            print("--- bus output ---\n" + s.log("at-spi.log"))
+            raise
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build-dir", required=True)
+    args = parser.parse_args()
+    try:
+        return run(args)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

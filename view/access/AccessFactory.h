@@ -1,0 +1,6 @@
+#pragma once
+// Installs, once, the factory of the interfaces for the program's own
+// widgets. It must come after the application object, whose factory for
+// Qt's widgets it overrides where our widgets need more than Qt's.
+
+void InstallAccessFactory();

@@ -1,0 +1,264 @@
+#include "BoardAccessible.h"
+
+#include "AccessText.h"
+#include "BoardAccess.h"
+#include "BoardGeometry.h"
+#include "PaintBox.h"
+
+namespace {
+CellPoint CellOf(int index)
+{
+    return {index % BoardSize + 1, index / BoardSize + 1};
+}
+
+// One cell of the board: a virtual child, with no widget of its own.
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
+public:
+    CellAccessible(BoardAccessible* board, int index) : board(board), index(index) {}
+
+    static const QString& PressName()
+    {
+        static const QString name = QStringLiteral("Нажать");
+        return name;
+    }
+
+    bool isValid() const override { return board->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board->window(); }
+    QAccessibleInterface* parent() const override { return board; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        BoardAccess* access = board->Access();
+        if (!access)
+            return {};
+        if (t == QAccessible::Name)
+            return access->CellName(CellOf(index));
+        if (t == QAccessible::Description)
+            return access->CellDescription(CellOf(index));
+        return {};
+    }
+
+    QAccessible::State state() const override
+    {
+        BoardAccess* access = board->Access();
+        QAccessible::State s = access ? access->CellState(CellOf(index)) : QAccessible::State();
+        const QAccessible::State boardState = board->state();
+        s.invisible = boardState.invisible;
+        s.offscreen = boardState.offscreen;
+        return s;
+    }
+
+    QRect rect() const override
+    {
+        BoardAccess* access = board->Access();
+        if (!access || !access->Box())
+            return {};
+        const QRect r = CellRect(CellOf(index)).ToQRect();
+        return QRect(access->Box()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // --- table cell ---------------------------------------------------------
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return index % BoardSize; }
+    int rowIndex() const override { return index / BoardSize; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return board; }
+
+    // --- action ---------------------------------------------------------------
+    QStringList actionNames() const override { return {PressName()}; }
+    QString localizedActionName(const QString& name) const override { return name; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == PressName() ? QStringLiteral("Нажать на клетку, как мышью") : QString();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        if (BoardAccess* access = board->Access(); access && name == PressName())
+            access->Press(CellOf(index));
+    }
+
+private:
+    BoardAccessible* board;
+    int index;
+};
+
+// The last thing announced; it shows from the first announcement on.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(BoardAccessible* board) : board(board) {}
+
+    bool isValid() const override { return board->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board->window(); }
+    QAccessibleInterface* parent() const override { return board; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        BoardAccess* access = board->Access();
+        return access && t == QAccessible::Name ? access->Notice() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = text(QAccessible::Name).isEmpty() || board->state().invisible;
+        return s;
+    }
+    QRect rect() const override { return board->rect(); }
+
+private:
+    BoardAccessible* board;
+};
+}  // namespace
+
+BoardAccessible::BoardAccessible(PaintBox* pb, BoardAccess* access)
+    : QAccessibleWidget(pb, QAccessible::Table), access(access)
+{
+}
+
+BoardAccessible::~BoardAccessible()
+{
+    for (QAccessibleInterface* c : children)
+        if (c)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
+}
+
+PaintBox* BoardAccessible::Box() const
+{
+    return static_cast<PaintBox*>(widget());
+}
+
+bool BoardAccessible::isValid() const
+{
+    return QAccessibleWidget::isValid() && access;
+}
+
+QAccessible::Role BoardAccessible::role() const
+{
+    return QAccessible::Table;
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return QStringLiteral("Доска");
+    if (t == QAccessible::Description)
+        return access ? access->Description() : QString();
+    return QAccessibleWidget::text(t);
+}
+
+int BoardAccessible::childCount() const
+{
+    return CellCount + 1;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    if (index < 0 || index > NoticeIndex)
+        return nullptr;
+    QAccessibleInterface*& c = children[index];
+    if (!c) {
+        auto* self = const_cast<BoardAccessible*>(this);
+        if (index == NoticeIndex)
+            c = new NoticeAccessible(self);
+        else
+            c = new CellAccessible(self, index);
+        QAccessible::registerAccessibleInterface(c);
+    }
+    return c;
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i <= NoticeIndex; ++i)
+        if (children[i] && children[i] == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    if (!Box())
+        return nullptr;
+    const QPoint local = Box()->mapFromGlobal(QPoint(x, y));
+    const CellPoint c = PointToCell(local.x(), local.y());
+    return c.IsCell() ? child((c.y - 1) * BoardSize + c.x - 1) : nullptr;
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= BoardSize || column < 0 || column >= BoardSize)
+        return nullptr;
+    return child(row * BoardSize + column);
+}
+
+QString BoardAccessible::columnDescription(int column) const
+{
+    return ColumnLetter(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const
+{
+    return QString::number(row + 1);
+}
+
+int BoardAccessible::selectedCellCount() const
+{
+    return static_cast<int>(selectedCells().size());
+}
+
+QList<QAccessibleInterface*> BoardAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface*> cells;
+    if (!access)
+        return cells;
+    for (int i = 0; i < CellCount; ++i)
+        if (access->CellState(CellOf(i)).selected)
+            cells << child(i);
+    return cells;
+}
+
+void BoardAccessible::SendNotice()
+{
+    QAccessibleInterface* notice = child(NoticeIndex);
+    QAccessibleEvent named(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
