@@ -20,16 +20,8 @@ import warnings
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_until  # noqa: E402
-
-# Start-up, the first game and a turn can take long on a busy machine and
-# under the sanitizers; these only guard against a hang.
-LIMIT = 60
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+from endtoend import check, install_into  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 
 def start_session_bus(s):
@@ -56,7 +48,7 @@ def start_session_bus(s):
         if proc.returncode != 0 or '"' not in proc.stdout:
             return None
         return proc.stdout.split('"')[1]
-    return address, wait_until("the accessibility bus", bus_address, LIMIT)
+    return address, wait_until("the accessibility bus", bus_address, HANG_LIMIT)
 
 
 class Client:
@@ -94,7 +86,7 @@ class Client:
                 return predicate()
             except Exception:  # an object that went away while it was read
                 return None
-        return wait_until(what, step, LIMIT, interval=0.05)
+        return wait_until(what, step, HANG_LIMIT, interval=0.05)
 
     def application(self, name):
         desktop = self.Atspi.get_desktop(0)
@@ -141,9 +133,7 @@ def run(args):
     with XSession("atspi") as s:
         try:
             prefix = os.path.join(s.dir, "prefix")
-            proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
-                                  capture_output=True, text=True, timeout=240)
-            check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+            install_into(args.build_dir, prefix)
             s.start()
             session, a11y = start_session_bus(s)
             client = Client(session, a11y, s.display)
@@ -156,7 +146,8 @@ def run(args):
                 if program.poll() is not None:
                     raise Failure("the program ended at start with status %s" % program.returncode)
                 return client.application("ovilane")
-            app = wait_until("the program on the accessibility bus", lambda: (client.pump(), application())[1], LIMIT)
+            app = wait_until("the program on the accessibility bus",
+                             lambda: (client.pump(), application())[1], HANG_LIMIT)
             board = client.wait("the board", lambda: client.named(app, "table", "Доска"))
             check(board.get_n_rows() == 10 and board.get_n_columns() == 10,
                   "the board is %d x %d" % (board.get_n_rows(), board.get_n_columns()))

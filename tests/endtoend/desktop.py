@@ -215,7 +215,7 @@ def run(args):
             check_close_only(s, question, "the exit question")
             s.activate(question)
             s.key("Return")
-            check(program.wait_exit(15) == 0, "the program did not end with status 0")
+            check(program.wait_exit() == 0, "the program did not end with status 0")
             print("Yes to the exit question: ok")
         except Exception:
             report_failure(s, args.artifacts)

@@ -450,13 +450,18 @@ def start_installed(s, launcher):
     check(status == 0, "the installed program ended with status %d" % status)
 
 
+def install_into(build_dir, prefix):
+    """The build installed under prefix, as a packager installs it."""
+    proc = subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
+                          capture_output=True, text=True, timeout=240)
+    check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+
+
 def install(args):
     with XSession("install") as s:
         try:
             prefix = os.path.join(s.dir, "prefix")
-            proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
-                                  capture_output=True, text=True, timeout=240)
-            check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+            install_into(args.build_dir, prefix)
             program_dir = os.path.join(prefix, "lib", "games", "ovilane")
             exe = os.path.join(program_dir, "ovilane")
             check(os.access(exe, os.X_OK), "no executable in lib/games/ovilane")

@@ -31,7 +31,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from endtoend import START_CELLS, Board, check  # noqa: E402
+from endtoend import START_CELLS, Board, check, install_into  # noqa: E402
 from xsession import HANG_LIMIT, Failure, Image, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
@@ -158,9 +158,7 @@ def run(args):
     program = None
     try:
         prefix = os.path.join(work, "prefix")
-        proc = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
-                              capture_output=True, text=True, timeout=240)
-        check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
+        install_into(args.build_dir, prefix)
         weston.start()
         panel = weston.panel_height()
         print("weston with a panel of %d pixels: ok" % panel)

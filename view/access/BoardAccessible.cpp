@@ -11,18 +11,10 @@ CellPoint CellOf(int index)
     return {index % BoardSize + 1, index / BoardSize + 1};
 }
 
-// One cell of the board: a virtual child, with no widget of its own.
-class CellAccessible : public QAccessibleInterface,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleActionInterface {
+// A child of the board with no widget and no children of its own.
+class BoardPartAccessible : public QAccessibleInterface {
 public:
-    CellAccessible(BoardAccessible* board, int index) : board(board), index(index) {}
-
-    static const QString& PressName()
-    {
-        static const QString name = QStringLiteral("Нажать");
-        return name;
-    }
+    explicit BoardPartAccessible(BoardAccessible* board) : board(board) {}
 
     bool isValid() const override { return board->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -33,8 +25,26 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    BoardAccessible* board;
+};
+
+// One cell of the board: a virtual child.
+class CellAccessible : public BoardPartAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
+public:
+    CellAccessible(BoardAccessible* board, int index) : BoardPartAccessible(board), index(index) {}
+
+    static const QString& PressName()
+    {
+        static const QString name = QStringLiteral("Нажать");
+        return name;
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -101,26 +111,15 @@ public:
     }
 
 private:
-    BoardAccessible* board;
     int index;
 };
 
 // The last thing announced; it shows from the first announcement on.
-class NoticeAccessible : public QAccessibleInterface {
+class NoticeAccessible : public BoardPartAccessible {
 public:
-    explicit NoticeAccessible(BoardAccessible* board) : board(board) {}
+    using BoardPartAccessible::BoardPartAccessible;
 
-    bool isValid() const override { return board->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board->window(); }
-    QAccessibleInterface* parent() const override { return board; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override
     {
         BoardAccess* access = board->Access();
@@ -134,9 +133,6 @@ public:
         return s;
     }
     QRect rect() const override { return board->rect(); }
-
-private:
-    BoardAccessible* board;
 };
 }  // namespace
 
