@@ -110,6 +110,31 @@ def minimise_as_a_window_manager_does(s, window):
     x11.XCloseDisplay(display)
 
 
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def ask_to_close(s, window):
+    """What a close box does: WM_DELETE_WINDOW sent to the window."""
+    x11, display = xlib(s)
+    event = XEvent()
+    event.message.type = 33  # ClientMessage
+    event.message.window = window
+    event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.message.format = 32
+    event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XSync(display, 0)
+    x11.XCloseDisplay(display)
+
+
 def turn_to(s, window):
     """The keyboard focus away and to the window, as a click on it gives."""
     x11, display = xlib(s)
@@ -150,6 +175,16 @@ def minimised_without_asking(args):
             raise
 
 
+def press_kind(s, dialog, dx, dy, column):
+    """Clicks a player's kind picture once the dialog shows it, and waits
+    for the picture to change."""
+    def picture():
+        return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)
+    before = wait_until("the dialog's kind pictures", lambda: len(set(picture())) > 2 and picture(), HANG_LIMIT)
+    s.click(dx + 9 + (column - 1) * 76 + 30, dy + 65 + 25)
+    wait_until("player %d's kind to change" % column, lambda: picture() != before, HANG_LIMIT)
+
+
 def wait_titled(s, program, title, timeout=HANG_LIMIT):
     def find():
         for w in program.other_windows():
@@ -184,6 +219,21 @@ def run(args):
             dialog = s.wait_window(DIALOG_TITLE)
             check_close_only(s, dialog, "the settings dialog")
 
+            # The warning: four players out, then "Продолжить". Each press
+            # waits for the kind picture it changes.
+            dx, dy, _, _ = s.client_geometry(dialog)
+            for column, clicks in ((1, 1), (2, 2), (3, 2), (4, 2)):
+                for _ in range(clicks):
+                    press_kind(s, dialog, dx, dy, column)
+            s.click(dx + 252 + 60, dy + 200 + 20)
+            warning = wait_titled(s, program, "Предупреждение")
+            check_close_only(s, warning, "the warning")
+            s.activate(warning)
+            s.key("Return")
+            s.wait_window_gone(warning)
+            # Player 1 plays again, so that the dialog may close.
+            press_kind(s, dialog, dx, dy, 1)
+
             # Minimised anyway, it comes back with the main window.
             s.run(["xdotool", "windowminimize", str(dialog)])
             wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
@@ -192,21 +242,10 @@ def run(args):
             wait_until("the main window back", lambda: main in s.visible_windows(), HANG_LIMIT)
             wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), HANG_LIMIT)
             print("a minimised dialog comes back with the main window: ok")
-
-            # The warning: four players out, then "Продолжить".
-            dx, dy, _, _ = s.client_geometry(dialog)
-            for column, clicks in ((1, 1), (2, 2), (3, 2), (4, 2)):
-                for _ in range(clicks):
-                    s.click(dx + 9 + (column - 1) * 76 + 30, dy + 65 + 25)
-            s.click(dx + 252 + 60, dy + 200 + 20)
-            warning = wait_titled(s, program, "Предупреждение")
-            check_close_only(s, warning, "the warning")
-            s.activate(warning)
-            s.key("Return")
-            s.wait_window_gone(warning)
-            # Player 1 plays again: the dialog closes.
-            s.click(dx + 9 + 30, dy + 65 + 25)
-            s.click(dx + 252 + 60, dy + 200 + 20)
+            # Closed by its close box. A press right after the window manager
+            # has brought a window back may go astray, the close box's
+            # request cannot.
+            ask_to_close(s, dialog)
             s.wait_window_gone(dialog)
 
             # The exit question, answered Yes.
