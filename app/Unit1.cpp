@@ -106,6 +106,14 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
     FormCreate();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
+    // The user turned to the window: a dialog that a window manager
+    // minimised on its own comes back. Qt hands the activation of a window
+    // that a dialog blocks on to that dialog, so the window's own
+    // activation may never come; the focus reaching it does.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle())
+            ShowMinimisedDialogs();
+    });
 }
 
 TForm1::~TForm1()
@@ -272,22 +280,16 @@ void TForm1::changeEvent(QEvent* event)
         activated = true;
         FitToScreen();
     }
-    // The window is back, or the user turned to it: a dialog the window
-    // manager minimised with it, or on its own, comes back as well.
-    if ((event->type() == QEvent::WindowStateChange && !isMinimized())
-        || (event->type() == QEvent::ActivationChange && isActiveWindow()))
+    // The window is back: a dialog the window manager minimised with it
+    // comes back as well.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
         ShowMinimisedDialogs();
 }
 
 void TForm1::ShowMinimisedDialogs()
 {
-    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (!dialog->isVisible() || !dialog->isMinimized())
-            continue;
-        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
-        dialog->raise();
-        dialog->activateWindow();
-    }
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        BringBackMinimised(*dialog);
 }
 
 void TForm1::FormResize()

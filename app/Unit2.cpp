@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -369,6 +370,12 @@ void TForm2::changeEvent(QEvent* event)
     // other than the one it was centred by puts it in the centre again.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && FrameMargins() != centredBy)
         CentreOnScreen();
+    // Minimised on its own while the user is at the game's window, which
+    // it blocks: nothing would bring it back, so it comes back at once.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && owner
+        && QGuiApplication::focusWindow() == owner->windowHandle())
+        QTimer::singleShot(0, this, [this] { BringBackMinimised(*this); });
 }
 
 QMargins TForm2::FrameMargins() const

@@ -10,3 +10,16 @@ void GiveCloseButtonOnly(QWidget& dialog)
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
+
+void BringBackMinimised(QWidget& dialog)
+{
+    if (!dialog.isVisible() || !dialog.isMinimized())
+        return;
+    // Qt maps a window again only when it had asked for the minimised state
+    // itself; one that the window manager minimised is shown anew.
+    dialog.hide();
+    dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}

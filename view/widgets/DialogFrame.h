@@ -6,3 +6,7 @@
 class QWidget;
 
 void GiveCloseButtonOnly(QWidget& dialog);
+
+// A dialog that a window manager minimised anyway is shown again, raised
+// and active; one that is not minimised is left as it is.
+void BringBackMinimised(QWidget& dialog);
