@@ -18,7 +18,7 @@
 namespace {
 
 struct Platform {
-    QString spec;  // as given, options included: "xcb", "wayland:option"
+    QString request;  // as given, options included: "xcb", "wayland:option"
     QString name;  // the plugin: "xcb", "wayland", "offscreen"
     bool x11() const { return name == QLatin1String("xcb"); }
     bool wayland() const { return name.startsWith(QLatin1String("wayland")); }
@@ -53,8 +53,8 @@ QList<Platform> Platforms(int argc, char* argv[], bool& fromCommandLine)
                     ? QStringLiteral("wayland;xcb")
                     : QStringLiteral("xcb");
     QList<Platform> platforms;
-    for (const QString& spec : specs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        platforms.append({spec, spec.section(QLatin1Char(':'), 0, 0)});
+    for (const QString& request : specs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        platforms.append({request, request.section(QLatin1Char(':'), 0, 0)});
     return platforms;
 }
 
@@ -176,7 +176,7 @@ std::optional<QString> CheckDisplay(int argc, char* argv[])
             continue;
         // Qt would first try the dead ones, with a warning for each.
         if (i > 0 && !fromCommandLine)
-            qputenv("QT_QPA_PLATFORM", platforms[i].spec.toLocal8Bit());
+            qputenv("QT_QPA_PLATFORM", platforms[i].request.toLocal8Bit());
         return std::nullopt;
     }
     if (XDisplayName(argc, argv).isEmpty() && Environment("WAYLAND_DISPLAY").isEmpty())
