@@ -14,10 +14,12 @@ client cannot place itself), and start the first game.
 weston, not mutter: Debian's weston is in scripts/install-deps.sh, runs
 headless without a D-Bus session, takes screenshots (with --debug) and
 reports every window's app id and place through its scene-graph debug
-stream, which is the compositor's own word, not the program's.
+stream, which is the compositor's own word, not the program's. The same
+weston on its X11 backend, with a pointer and keys, is waylandinput.py's.
 """
 
 import argparse
+import collections
 import os
 import re
 import shutil
@@ -26,40 +28,60 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xread  # noqa: E402
 from endtoend import START_CELLS, Board, check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, Image, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, Image, NotReady, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
 FIELD_GREEN = (0, 104, 0)
-VIEW = re.compile(r"View \d+ \(role ([^,]*), PID \d+, surface ID \d+, (.*), 0x[0-9a-f]+\):\n"
+VIEW = re.compile(r"View \d+ \(role ([^,]*), PID (\d+), surface ID (\d+), (.*), 0x[0-9a-f]+\):\n"
                   r"\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
+# One view of the scene graph, listed from the top of the stack down;
+# rect is (x1, y1, x2, y2), x2 and y2 outside.
+View = collections.namedtuple("View", "role pid surface description rect")
 
 
 class Weston:
-    def __init__(self, dir):
+    """weston with its desktop shell on an output of WIDTH x HEIGHT: headless,
+    or in a window of the X session x (one without a window manager), whose
+    pointer and keys become weston's seat."""
+
+    def __init__(self, dir, x=None):
         self.dir = dir
+        self.x = x
         self.runtime = os.path.join(dir, "runtime")
         os.mkdir(self.runtime, 0o700)
+        # The socket lies in a runtime folder of this run's own.
         self.socket = "ovilane-wayland"
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": self.runtime,
                     "WAYLAND_DISPLAY": self.socket, "HOME": dir}
         self.proc = None
+        self.window = None
 
     def start(self):
         if not shutil.which("weston") or not shutil.which("weston-screenshooter"):
             raise Failure("weston is not installed (scripts/install-deps.sh installs it)")
+        env = dict(self.env)
+        if self.x:
+            env["DISPLAY"] = self.x.display
         self.proc = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=%d" % WIDTH,
-             "--height=%d" % HEIGHT, "--socket=" + self.socket, "--no-config", "--idle-time=0", "--debug",
-             "--log=" + os.path.join(self.dir, "weston.log")],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, start_new_session=True)
+            ["weston", "--backend=%s-backend.so" % ("x11" if self.x else "headless"), "--use-pixman",
+             "--width=%d" % WIDTH, "--height=%d" % HEIGHT, "--socket=" + self.socket, "--no-config",
+             "--idle-time=0", "--debug", "--log=" + os.path.join(self.dir, "weston.log")],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, start_new_session=True)
         wait_until("weston's socket", self.answers, HANG_LIMIT)
+        if self.x:
+            found = wait_until("weston's X window in its log",
+                               lambda: re.search(r"x11 output \d+x\d+, window id (\d+)", self.log()), HANG_LIMIT)
+            self.window = int(found.group(1))
+            # Output and X coordinates are one where the window lies at the X screen's corner.
+            place = wait_until("weston's X window to map", lambda: self.x.client_geometry(self.window), HANG_LIMIT)
+            check(place == (0, 0, WIDTH, HEIGHT), "weston's X window lies at %s" % (place,))
         # The panel makes the work area; the game must not come before it.
         wait_until("weston's panel", lambda: self.panel_height(), HANG_LIMIT)
 
@@ -81,31 +103,48 @@ class Weston:
             return ""
 
     def views(self):
-        """(role, description, (x1, y1, x2, y2)) of every view on the output."""
+        """Every view on the output, top of the stack first."""
         proc = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
                               timeout=HANG_LIMIT)
-        return [(m.group(1), m.group(2), tuple(int(m.group(i)) for i in range(3, 7)))
+        return [View(m.group(1), int(m.group(2)), int(m.group(3)), m.group(4), tuple(int(m.group(i)) for i in range(5, 9)))
                 for m in VIEW.finditer(proc.stdout)]
 
+    def toplevels(self, title):
+        """The program's windows titled so, top of the stack first."""
+        return [v for v in self.views()
+                if v.role == "xdg_toplevel" and "top-level window '%s' of " % title in v.description]
+
     def panel_height(self):
-        for role, description, (x1, y1, x2, y2) in self.views():
-            if description.startswith("panel for output") and (x1, y1, x2) == (0, 0, WIDTH):
+        for view in self.views():
+            x1, y1, x2, y2 = view.rect
+            if view.description.startswith("panel for output") and (x1, y1, x2) == (0, 0, WIDTH):
                 return y2
         return None
 
-    def screenshot(self):
+    def screenshooter(self):
+        """The output as weston's screenshooter renders it."""
         shots = os.path.join(self.dir, "shots")
         shutil.rmtree(shots, ignore_errors=True)
         os.mkdir(shots)
         subprocess.run(["weston-screenshooter"], env=self.env, cwd=shots, capture_output=True, timeout=HANG_LIMIT)
         files = os.listdir(shots)
         if not files:
-            return None
-        path = os.path.join(shots, files[0])
-        rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, timeout=30).stdout
+            raise NotReady("weston-screenshooter wrote no file")
+        rgb = subprocess.run(["convert", os.path.join(shots, files[0]), "-depth", "8", "rgb:-"],
+                             capture_output=True, timeout=30).stdout
         if len(rgb) != WIDTH * HEIGHT * 3:
-            return None
-        return Image(WIDTH, HEIGHT, rgb), path
+            raise NotReady("weston-screenshooter's file holds %d bytes" % len(rgb))
+        return Image(WIDTH, HEIGHT, rgb)
+
+    def screenshot(self):
+        """The output as weston last showed it: in one read of its X window,
+        or from the screenshooter when headless."""
+        if not self.x:
+            return self.screenshooter()
+        image = Image(*xread.read_window(self.x.display, self.window))
+        if (image.width, image.height) != (WIDTH, HEIGHT):
+            raise NotReady("weston's X window is %dx%d" % (image.width, image.height))
+        return image
 
     def close(self):
         if self.proc and self.proc.poll() is None:
@@ -137,19 +176,99 @@ def board_origin(image):
 
 
 def first_game(weston):
-    """The screenshot and the board once they show the start position with
+    """The board and its origin once they show the start position with
     player 1's suggestion ringed."""
-    shot = weston.screenshot()
-    if shot is None:
-        return None
-    image, path = shot
+    image = weston.screenshot()
     origin = board_origin(image)
     if origin is None:
         return None
     board = Board(image, origin)
     sx, sy = START_CELLS[1]
     ringed = [c for c, n in board.rings.items() if n >= 8 and max(abs(c[0] - sx), abs(c[1] - sy)) in (1, 2)]
-    return (board, origin, path) if board.is_start_position() and ringed else None
+    return (board, origin) if board.is_start_position() and ringed else None
+
+
+class Installed:
+    """The build installed under work and started on weston from another
+    folder, with nothing but WAYLAND_DISPLAY and XDG_RUNTIME_DIR."""
+
+    def __init__(self, build_dir, work, weston):
+        self.work, self.weston = work, weston
+        prefix = os.path.join(work, "prefix")
+        install_into(build_dir, prefix)
+        self.program_dir = os.path.join(prefix, "lib", "games", "ovilane")
+        elsewhere = os.path.join(work, "elsewhere")
+        os.mkdir(elsewhere)
+        self.out, self.err = open(os.path.join(work, "stdout"), "w"), open(os.path.join(work, "stderr"), "w")
+        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime}
+        # The sanitizer build's options reach the program under test.
+        env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
+        self.proc = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=elsewhere, env=env,
+                                     stdout=self.out, stderr=self.err, start_new_session=True)
+        self.rect = self.origin = self.surface = None
+
+    def window(self):
+        """The main window's view, or None before it maps."""
+        if self.proc.poll() is not None:
+            raise Failure("the program ended with status %s" % self.proc.returncode)
+        views = self.weston.toplevels("Ovilane")
+        # The exit question has the same title; the main window came first.
+        if self.surface is None and views:
+            self.surface = views[-1].surface
+        return next((v for v in views if v.surface == self.surface), None)
+
+    def wait_first_game(self):
+        """The main window, maximised in weston's work area, and the first
+        game in it; the board's origin is known from then on."""
+        view = wait_until("the game's window", self.window, HANG_LIMIT)
+        check(view.description.endswith("of " + APP_ID), "the window's app id is not %s: %s" % (APP_ID, view.description))
+        print("app id %s: ok" % APP_ID)
+        work_area = (0, self.weston.panel_height(), WIDTH, HEIGHT)
+        try:
+            self.rect = wait_until("the window to fill the work area",
+                                   lambda: self.window().rect == work_area and self.window().rect, HANG_LIMIT)
+        except Failure:
+            raise Failure("the window lies at %s, the work area is %s" % (self.window().rect, work_area)) from None
+        print("window %s inside the output, filling the work area: ok" % (self.rect,))
+        board, self.origin = wait_until("the first game", lambda: first_game(self.weston), HANG_LIMIT, interval=0.2)
+        x1, y1, x2, y2 = self.rect
+        check(x1 <= self.origin[0] and y1 <= self.origin[1] and self.origin[0] + 500 <= x2 and self.origin[1] + 500 <= y2,
+              "the board at %s is not inside the window %s" % (self.origin, self.rect))
+        print("first game started, board at %s:\n%s" % (self.origin, board.text()))
+        return board
+
+    def check_silent(self):
+        """Nothing on the program's stdout and stderr so far."""
+        self.out.flush()
+        self.err.flush()
+        for name in ("stdout", "stderr"):
+            with open(os.path.join(self.work, name), errors="replace") as f:
+                text = f.read()
+            check(not text, "the program wrote on its %s:\n%s" % (name, text))
+        print("nothing printed: ok")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            self.proc.wait(timeout=10)
+        self.out.close()
+        self.err.close()
+
+
+def report_failure(weston, artifacts, name):
+    """The weston log and, while weston runs, a screenshot of its output."""
+    traceback.print_exc()
+    print("--- weston log ---\n" + weston.log()[-4000:])
+    if artifacts and weston.proc and weston.proc.poll() is None:
+        try:
+            image = weston.screenshot()
+        except Failure as error:
+            print("no screenshot: %s" % error)
+            return
+        os.makedirs(artifacts, exist_ok=True)
+        target = os.path.join(artifacts, "%s-failure-%d.png" % (name, os.getpid()))
+        image.save_png(target)
+        print("screenshot of the failure: " + target)
 
 
 def run(args):
@@ -157,67 +276,18 @@ def run(args):
     weston = Weston(work)
     program = None
     try:
-        prefix = os.path.join(work, "prefix")
-        install_into(args.build_dir, prefix)
         weston.start()
-        panel = weston.panel_height()
-        print("weston with a panel of %d pixels: ok" % panel)
-
-        elsewhere = os.path.join(work, "elsewhere")
-        os.mkdir(elsewhere)
-        out, err = open(os.path.join(work, "stdout"), "w"), open(os.path.join(work, "stderr"), "w")
-        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime}
-        # The sanitizer build's options reach the program under test.
-        env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
-        program = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=elsewhere, env=env,
-                                   stdout=out, stderr=err, start_new_session=True)
-
-        def window():
-            if program.poll() is not None:
-                raise Failure("the program ended at start with status %s" % program.returncode)
-            for role, description, rect in weston.views():
-                if role == "xdg_toplevel" and "'Ovilane'" in description:
-                    return description, rect
-            return None
-        description, rect = wait_until("the game's window", window, HANG_LIMIT)
-        check(description.endswith("of " + APP_ID), "the window's app id is not %s: %s" % (APP_ID, description))
-        print("app id %s: ok" % APP_ID)
-        work_area = (0, panel, WIDTH, HEIGHT)
-        try:
-            rect = wait_until("the window to fill the work area",
-                              lambda: window()[1] == work_area and window()[1], HANG_LIMIT)
-        except Failure:
-            raise Failure("the window lies at %s, the work area is %s" % (window()[1], work_area)) from None
-        print("window %s inside the output, filling the work area: ok" % (rect,))
-
-        board, origin, path = wait_until("the first game", lambda: first_game(weston), HANG_LIMIT, interval=0.2)
-        check(rect[0] <= origin[0] and rect[1] <= origin[1] and origin[0] + 500 <= rect[2] and origin[1] + 500 <= rect[3],
-              "the board at %s is not inside the window %s" % (origin, rect))
-        print("first game started, board at %s:\n%s" % (origin, board.text()))
-
-        check(program.poll() is None, "the program ended with status %s" % program.returncode)
-        out.close()
-        err.close()
-        for name in ("stdout", "stderr"):
-            with open(os.path.join(work, name), errors="replace") as f:
-                text = f.read()
-            check(not text, "the program wrote on its %s:\n%s" % (name, text))
-        print("nothing printed: ok")
+        print("weston with a panel of %d pixels: ok" % weston.panel_height())
+        program = Installed(args.build_dir, work, weston)
+        program.wait_first_game()
+        check(program.proc.poll() is None, "the program ended with status %s" % program.proc.returncode)
+        program.check_silent()
     except Exception:
-        traceback.print_exc()
-        print("--- weston log ---\n" + weston.log()[-4000:])
-        if args.artifacts and weston.proc and weston.proc.poll() is None:
-            shot = weston.screenshot()
-            if shot:
-                os.makedirs(args.artifacts, exist_ok=True)
-                target = os.path.join(args.artifacts, "wayland-failure-%d.png" % os.getpid())
-                shutil.copy(shot[1], target)
-                print("screenshot of the failure: " + target)
+        report_failure(weston, args.artifacts, "wayland")
         raise
     finally:
-        if program and program.poll() is None:
-            os.killpg(program.pid, signal.SIGTERM)
-            program.wait(timeout=10)
+        if program:
+            program.stop()
         weston.close()
         shutil.rmtree(work, ignore_errors=True)
     return 0

@@ -86,13 +86,13 @@ class XSession:
         self.with_wm = False
 
     # --- set-up and tear-down ------------------------------------------
-    def start(self, with_wm=True):
+    def start(self, with_wm=True, size=(SCREEN_W, SCREEN_H)):
         for tool in ("Xvfb", "xdotool", "xprop") + (("openbox",) if with_wm else ()):
             if not shutil.which(tool):
                 raise Failure("%s is not installed (scripts/install-deps.sh installs it)" % tool)
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % size,
              "-nolisten", "tcp", "-dpi", "96", "-noreset"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.dir, "xvfb.log"), "w"),
             start_new_session=True)
