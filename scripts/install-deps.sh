@@ -12,7 +12,7 @@ PACKAGES=(
   # fonts the layout is measured in
   fonts-liberation2
   # a real X display for the end-to-end test, with input and screenshots
-  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
+  xvfb xauth openbox xdotool x11-utils imagemagick
   # the game on Wayland, and a headless compositor to test it in
   qt6-wayland weston
   # the harness reads the screen through libX11 itself
