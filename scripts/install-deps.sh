@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation2
   # a real X display for the end-to-end test, with input and screenshots
   xvfb xauth openbox xdotool x11-utils imagemagick
-  # the game on Wayland, and a headless compositor to test it in
+  # the game on Wayland, and a compositor to test it in (headless, and inside Xvfb with input)
   qt6-wayland weston
   # the harness reads the screen through libX11 itself
   libx11-6

@@ -121,8 +121,8 @@ class Weston:
                 return y2
         return None
 
-    def screenshooter(self):
-        """The output as weston's screenshooter renders it."""
+    def shoot(self):
+        """Has weston's screenshooter render the output as it is now: the file."""
         shots = os.path.join(self.dir, "shots")
         shutil.rmtree(shots, ignore_errors=True)
         os.mkdir(shots)
@@ -130,11 +130,20 @@ class Weston:
         files = os.listdir(shots)
         if not files:
             raise NotReady("weston-screenshooter wrote no file")
-        rgb = subprocess.run(["convert", os.path.join(shots, files[0]), "-depth", "8", "rgb:-"],
-                             capture_output=True, timeout=30).stdout
+        return os.path.join(shots, files[0])
+
+    def screenshooter(self):
+        """The output as weston's screenshooter renders it."""
+        rgb = subprocess.run(["convert", self.shoot(), "-depth", "8", "rgb:-"], capture_output=True, timeout=30).stdout
         if len(rgb) != WIDTH * HEIGHT * 3:
             raise NotReady("weston-screenshooter's file holds %d bytes" % len(rgb))
         return Image(WIDTH, HEIGHT, rgb)
+
+    def settle(self):
+        """Waits for a repaint of the output: its scene graph may run a frame
+        ahead of it. The screenshooter answers after a repaint, and weston's
+        X11 backend has its X window drawn before a repaint ends."""
+        self.shoot()
 
     def screenshot(self):
         """The output as weston last showed it: in one read of its X window,
