@@ -219,7 +219,7 @@ class Installed:
     def window(self):
         """The main window's view, or None before it maps."""
         if self.proc.poll() is not None:
-            raise Failure("the program ended with status %s" % self.proc.returncode)
+            raise Failure("the program ended with status %s%s" % (self.proc.returncode, self.said()))
         views = self.weston.toplevels("Ovilane")
         # The exit question has the same title; the main window came first.
         if self.surface is None and views:
@@ -246,13 +246,20 @@ class Installed:
         print("first game started, board at %s:\n%s" % (self.origin, board.text()))
         return board
 
+    def printed(self, name):
+        """What the program wrote on its stdout or stderr so far."""
+        with open(os.path.join(self.work, name), errors="replace") as f:
+            return f.read()
+
+    def said(self):
+        """Its output, for a failure's message."""
+        return "".join(":\n--- its %s ---\n%s" % (name, self.printed(name)[-6000:])
+                       for name in ("stdout", "stderr") if self.printed(name))
+
     def check_silent(self):
         """Nothing on the program's stdout and stderr so far."""
-        self.out.flush()
-        self.err.flush()
         for name in ("stdout", "stderr"):
-            with open(os.path.join(self.work, name), errors="replace") as f:
-                text = f.read()
+            text = self.printed(name)
             check(not text, "the program wrote on its %s:\n%s" % (name, text))
         print("nothing printed: ok")
 

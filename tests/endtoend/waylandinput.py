@@ -415,7 +415,7 @@ def run(args):
             status = program.proc.wait(timeout=HANG_LIMIT)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
-        check(status == 0, "the program ended with status %d" % status)
+        check(status == 0, "the program ended with status %d%s" % (status, program.said()))
         print("Esc and Yes: exit status 0: ok")
         program.check_silent()
     except Exception:
