@@ -354,7 +354,7 @@ def run(args):
         print("Esc closed the dialog, player 1 still to move: ok")
 
         # Once more: player 1's kind picture pressed round (nobody, computer,
-        # person again), then the close button; player 1 moves on by hand.
+        # person again), then the close button; the game waits for player 1.
         before = weston.screenshot()
         seat.click(*game.at(512 + 48, 332 + 18))
         seat.park()
