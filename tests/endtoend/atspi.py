@@ -21,7 +21,7 @@ import warnings
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 
 def start_session_bus(s):
@@ -223,11 +223,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
     args = parser.parse_args()
-    try:
-        return run(args)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
+    return exit_status(lambda: run(args))
 
 
 if __name__ == "__main__":

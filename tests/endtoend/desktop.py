@@ -25,7 +25,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import DIALOG_TITLE, Program, check, report_failure  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, XSession, exit_status, wait_until  # noqa: E402
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x08, 0x10, 0x20
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
@@ -269,13 +269,11 @@ def main():
     parser.add_argument("--icons", required=True)
     parser.add_argument("--artifacts")
     args = parser.parse_args()
-    try:
+
+    def checks():
         run(args)
         minimised_without_asking(args)
-        return 0
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
+    return exit_status(checks)
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 # Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
 LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
@@ -500,11 +500,7 @@ def main():
     i.add_argument("--build-dir", required=True)
     i.add_argument("--artifacts")
     args = parser.parse_args()
-    try:
-        return {"play": play, "bare": bare, "install": install}[args.command](args)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
+    return exit_status(lambda: {"play": play, "bare": bare, "install": install}[args.command](args))
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import check, report_failure, start_installed  # noqa: E402
-from xsession import Failure, XSession  # noqa: E402
+from xsession import XSession, exit_status  # noqa: E402
 
 APP_ID = "org.ovilane.Ovilane"
 PROGRAM_DIR = "./usr/lib/games/ovilane/"
@@ -127,16 +127,14 @@ def main():
     parser.add_argument("--version", required=True)
     parser.add_argument("--artifacts")
     args = parser.parse_args()
-    try:
+
+    def checks():
         deb = build(args.build_dir, args.version)
         check_fields(deb, args.version)
         check_paths(deb)
         check_lintian(deb)
         unpack_and_start(deb, args.version, args.artifacts)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-    return 0
+    return exit_status(checks)
 
 
 if __name__ == "__main__":

@@ -34,7 +34,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xread  # noqa: E402
 from endtoend import START_CELLS, Board, check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, Image, NotReady, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, Image, NotReady, exit_status, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
@@ -309,16 +309,13 @@ def run(args):
     return 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def main(run=run, doc=__doc__):
+    """The entry of both Wayland runs, which take the same arguments."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--artifacts")
     args = parser.parse_args()
-    try:
-        return run(args)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
+    return exit_status(lambda: run(args))
 
 
 if __name__ == "__main__":

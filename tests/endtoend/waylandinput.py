@@ -25,7 +25,6 @@ screenshooter) and its scene graph. The run plays:
   Return end the program with status 0, and it has printed nothing.
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -36,6 +35,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from endtoend import LEFTS, START_CELLS, TOPS, Board, Program, blue_to_move, check  # noqa: E402
+import wayland  # noqa: E402
 from wayland import HEIGHT, WIDTH, Installed, Weston, report_failure  # noqa: E402
 from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
@@ -430,17 +430,5 @@ def run(args):
     return 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--artifacts")
-    args = parser.parse_args()
-    try:
-        return run(args)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(wayland.main(run, __doc__))

@@ -11,6 +11,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -22,6 +23,17 @@ SCREEN_W, SCREEN_H = 1024, 768
 # The limit of a wait for something the program does: a guard against a
 # hang, long enough for a loaded machine, never a measure of speed.
 HANG_LIMIT = 60
+
+
+def exit_status(checks):
+    """A harness script's exit status: that of its checks (0 when they
+    return nothing), or 1 with the failure on stderr. Any other error keeps
+    its traceback."""
+    try:
+        return checks() or 0
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
 
 
 def wait_until(what, predicate, timeout, interval=0.05):

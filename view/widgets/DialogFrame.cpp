@@ -35,7 +35,7 @@ public:
             break;
         case QEvent::Resize:
             if (bar)
-                bar->setGeometry(Border, Border, dialog.width() - 2 * Border, DialogTitleBar::Height);
+                PlaceBar();
             break;
         case QEvent::Paint: {
             // Under the contents, which all lie inside the border.
@@ -69,9 +69,11 @@ private:
                 dialog.resize(grown);
         }
         bar = new DialogTitleBar(&dialog);
-        bar->setGeometry(Border, Border, dialog.width() - 2 * Border, DialogTitleBar::Height);
+        PlaceBar();
         bar->show();
     }
+
+    void PlaceBar() { bar->setGeometry(Border, Border, dialog.width() - 2 * Border, DialogTitleBar::Height); }
 
     QWidget& dialog;
     DialogTitleBar* bar = nullptr;
