@@ -4,6 +4,7 @@
 #include "AccessHints.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
+#include "FrameGap.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
@@ -28,6 +29,11 @@
 namespace {
 // The design's window colour, $006C00.
 const QColor WindowColour(0, 108, 0);
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QFont DesignFont(int pixels, bool bold = false)
 {
@@ -227,7 +233,7 @@ void TForm1::FitToScreen()
     // A Wayland client can neither place its window nor learn where the
     // panels are: the compositor fills the work area when asked for the
     // maximised state.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (OnWayland()) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
@@ -337,10 +343,25 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
+    if (leaveNow) {
+        leaveNow = false;
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    if (leaving || !FormCloseQuery())
+        return;
+    if (!OnWayland() || !windowHandle()) {
+        event->accept();
+        return;
+    }
+    // On Wayland the board, which animates, goes between two frames.
+    leaving = true;
+    AtNextFrameGap(*windowHandle(), [this] {
+        leaving = false;
+        leaveNow = true;
+        close();
+    });
 }
 
 void TForm1::SetSettingsDialog(TForm2* dialog)
