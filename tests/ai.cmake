@@ -1,5 +1,5 @@
-ovilane_add_test(test_evaluation SOURCES ai/test_evaluation.cpp ai/FixedRandom.h LIBS ovilane_ai)
-ovilane_add_test(test_fast_rating
+ovilane_add_test(test_evaluation LABEL unit SOURCES ai/test_evaluation.cpp ai/FixedRandom.h LIBS ovilane_ai)
+ovilane_add_test(test_fast_rating LABEL unit
   SOURCES ai/test_fast_rating.cpp ai/LiteralEvaluation.cpp ai/LiteralEvaluation.h ai/FixedRandom.h
   LIBS ovilane_ai)
-ovilane_add_test(test_selfplay SOURCES ai/test_selfplay.cpp LIBS ovilane_selfplay)
+ovilane_add_test(test_selfplay LABEL unit SOURCES ai/test_selfplay.cpp LIBS ovilane_selfplay)

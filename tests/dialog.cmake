@@ -5,8 +5,8 @@ set(_dialog_libs ovilane_view ovilane_widgets ovilane_game Qt6::Widgets)
 if(TARGET ovilane_resources)
   list(APPEND _dialog_libs ovilane_resources)
 endif()
-ovilane_add_test(test_dialog
+ovilane_add_test(test_dialog LABEL gui
   SOURCES dialog/test_dialog.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.h
   LIBS ${_dialog_libs})
 target_include_directories(test_dialog PRIVATE ${PROJECT_SOURCE_DIR}/app)
-ovilane_add_test(test_widgets SOURCES dialog/test_widgets.cpp LIBS ovilane_widgets)
+ovilane_add_test(test_widgets LABEL gui SOURCES dialog/test_widgets.cpp LIBS ovilane_widgets)

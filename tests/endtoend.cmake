@@ -53,3 +53,10 @@ add_test(NAME accessibility_bus
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR})
 set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start debian_package wayland_native
                      wayland_input accessibility_bus PROPERTIES TIMEOUT 300)
+# The tiers (see tests/CMakeLists.txt).
+set_tests_properties(command_line PROPERTIES LABELS unit)
+set_tests_properties(endtoend endtoend_bare endtoend_desktop PROPERTIES LABELS endtoend)
+set_tests_properties(wayland_native wayland_input PROPERTIES LABELS wayland)
+set_tests_properties(accessibility_bus PROPERTIES LABELS access)
+set_tests_properties(desktop_entry_valid metainfo_valid metainfo_release install_and_start debian_package
+                     PROPERTIES LABELS package)

@@ -17,7 +17,6 @@ window is turned to.
 """
 
 import argparse
-import ctypes
 import os
 import re
 import sys
@@ -25,6 +24,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import DIALOG_TITLE, Program, check, report_failure  # noqa: E402
+import xread  # noqa: E402
 from xsession import HANG_LIMIT, XSession, exit_status, wait_until  # noqa: E402
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x08, 0x10, 0x20
@@ -82,68 +82,25 @@ def check_close_only(s, window, what):
     print("%s: a dialog with a close box only (%s): ok" % (what, motif.partition("=")[2].strip()))
 
 
-def xlib(s):
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
-                                    ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
-    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(s.display.encode())
-    check(display, "cannot open %s" % s.display)
-    return x11, display
-
-
 def minimise_as_a_window_manager_does(s, window):
     """Unmaps the window and marks it iconic in WM_STATE."""
-    x11, display = xlib(s)
-    wm_state = x11.XInternAtom(display, b"WM_STATE", 0)
-    iconic = (ctypes.c_long * 2)(3, 0)  # IconicState, no icon window
-    x11.XUnmapWindow(display, window)
-    x11.XChangeProperty(display, window, wm_state, wm_state, 32, 0, iconic, 2)
-    x11.XSync(display, 0)
-    x11.XCloseDisplay(display)
-
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+    with xread.Connection(s.display) as x:
+        x.unmap(window)
+        x.set_property32(window, "WM_STATE", [3, 0])  # IconicState, no icon window
 
 
 def ask_to_close(s, window):
     """What a close box does: WM_DELETE_WINDOW sent to the window."""
-    x11, display = xlib(s)
-    event = XEvent()
-    event.message.type = 33  # ClientMessage
-    event.message.window = window
-    event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.message.format = 32
-    event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XSync(display, 0)
-    x11.XCloseDisplay(display)
+    with xread.Connection(s.display) as x:
+        x.send_message(window, "WM_PROTOCOLS", "WM_DELETE_WINDOW")
 
 
 def turn_to(s, window):
     """The keyboard focus away and to the window, as a click on it gives."""
-    x11, display = xlib(s)
     pointer_root = 1
-    x11.XSetInputFocus(display, pointer_root, pointer_root, 0)
-    x11.XSync(display, 0)
-    x11.XSetInputFocus(display, window, pointer_root, 0)
-    x11.XSync(display, 0)
-    x11.XCloseDisplay(display)
+    with xread.Connection(s.display) as x:
+        x.focus(pointer_root)
+        x.focus(window)
 
 
 def minimised_without_asking(args):

@@ -1,5 +1,6 @@
-"""Reads the screen, one window's content and a window's geometry straight
-from the X server through libX11.
+"""The scripts' one binding to libX11: reads the screen, one window's
+content and a window's geometry straight from the X server, and makes the
+few requests a test makes in a window manager's or a user's place.
 
 The screen is read with one GetImage request on the root window. A reader
 that walks the window tree (as xwd does as soon as a window has a colormap
@@ -33,6 +34,16 @@ class _XErrorEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
                 ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
                 ("minor_code", ctypes.c_ubyte)]
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
 class _XImage(ctypes.Structure):
@@ -81,14 +92,24 @@ def _lib():
         x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                   ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         x11.XSetErrorHandler(_record_error)
         _x11 = x11
     return _x11
 
 
-class _Connection:
-    """One connection for one read: a server that goes away later leaves
-    nothing behind that Xlib would end the process over."""
+class Connection:
+    """One connection for one read or one set of requests: a server that
+    goes away later leaves nothing behind that Xlib would end the process
+    over. Each request is checked at once, so an error names it."""
 
     def __init__(self, display):
         self.x11 = _lib()
@@ -126,6 +147,44 @@ class _Connection:
                                    ctypes.byref(depth))
         return ok, root.value, width.value, height.value
 
+    def atom(self, name):
+        return self.x11.XInternAtom(self.dpy, name.encode(), 0)
+
+    def _sync(self, what, window):
+        self.x11.XSync(self.dpy, 0)
+        self.check(what, window)
+
+    def set_property32(self, window, name, values):
+        """Replaces a property of 32-bit values whose type is its own name
+        (as WM_STATE is)."""
+        atom = self.atom(name)
+        data = (ctypes.c_long * len(values))(*values)
+        self.x11.XChangeProperty(self.dpy, window, atom, atom, 32, 0, data, len(values))
+        self._sync("setting %s of window %d" % (name, window), window)
+
+    def unmap(self, window):
+        self.x11.XUnmapWindow(self.dpy, window)
+        self._sync("unmapping window %d" % window, window)
+
+    def focus(self, window):
+        """The keyboard focus to the window (PointerRoot: the pointer's
+        window), reverting to the pointer's window."""
+        pointer_root = 1
+        self.x11.XSetInputFocus(self.dpy, window, pointer_root, 0)
+        self._sync("focusing window %d" % window, window)
+
+    def send_message(self, window, message_type, *data):
+        """A ClientMessage of 32-bit values sent to the window itself."""
+        event = _XEvent()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = self.atom(message_type)
+        event.message.format = 32
+        for i, value in enumerate(data):
+            event.message.data[i] = self.atom(value) if isinstance(value, str) else value
+        self.x11.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
+        self._sync("sending %s to window %d" % (message_type, window), window)
+
     def image(self, what, drawable, width, height, window=None):
         ximage = self.x11.XGetImage(self.dpy, drawable, 0, 0, width, height, _ALL_PLANES, _ZPIXMAP)
         self.check(what, window)
@@ -142,7 +201,7 @@ class _Connection:
 
 def read_screen(display):
     """The whole screen as (width, height, rgb), in one request."""
-    with _Connection(display) as c:
+    with Connection(display) as c:
         root = c.x11.XDefaultRootWindow(c.dpy)
         ok, _, width, height = c.geometry(root)
         c.check("reading the root window's size")
@@ -153,7 +212,7 @@ def read_screen(display):
 
 def read_window(display, window):
     """One window's own content as (width, height, rgb)."""
-    with _Connection(display) as c:
+    with Connection(display) as c:
         what = "reading window %d" % window
         ok, _, width, height = c.geometry(window)
         c.check(what, window)
@@ -164,7 +223,7 @@ def read_window(display, window):
 
 def window_geometry(display, window):
     """Absolute position and size of a window: (x, y, width, height)."""
-    with _Connection(display) as c:
+    with Connection(display) as c:
         what = "the geometry of window %d" % window
         ok, root, width, height = c.geometry(window)
         c.check(what, window)

@@ -7,6 +7,7 @@ Everything started here is stopped again by close(), also after a failure.
 """
 
 import os
+import shlex
 import shutil
 import signal
 import struct
@@ -102,6 +103,19 @@ class XSession:
         for tool in ("Xvfb", "xdotool", "xprop") + (("openbox",) if with_wm else ()):
             if not shutil.which(tool):
                 raise Failure("%s is not installed (scripts/install-deps.sh installs it)" % tool)
+        self.display = self._start_server(size)
+        self.env = self._environment()
+        wait_until("the X server", lambda: self.run(["xprop", "-root", "-len", "1", "_NET_ACTIVE_WINDOW"],
+                                                    check=False).returncode == 0, HANG_LIMIT)
+        self.with_wm = with_wm
+        if with_wm:
+            self._start_window_manager()
+        return self
+
+    def _start_server(self, size):
+        """Starts Xvfb on a display number it picks itself (-displayfd: no
+        two parallel runs can take the same one) and returns the display
+        once the server has written it, which it does when it listens."""
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % size,
@@ -116,7 +130,7 @@ class XSession:
         while not number.endswith(b"\n"):
             if time.monotonic() > deadline or self.xvfb.poll() is not None:
                 os.close(r)
-                raise Failure("Xvfb did not start")
+                raise Failure("Xvfb did not start:\n" + self.log("xvfb.log"))
             try:
                 chunk = os.read(r, 32)
                 if not chunk:
@@ -125,10 +139,12 @@ class XSession:
             except BlockingIOError:
                 time.sleep(0.02)
         os.close(r)
-        self.display = ":" + number.decode().strip()
+        return ":" + number.decode().strip()
+
+    def _environment(self):
         home = os.path.join(self.dir, "home")
         os.makedirs(home)
-        self.env = {
+        env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
@@ -138,17 +154,27 @@ class XSession:
             "QT_QPA_PLATFORM": "xcb",
         }
         # The sanitizer build's options reach the program under test.
-        self.env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
+        env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         os.chmod(self.dir, 0o700)
-        wait_until("the X server", lambda: self.run(["xprop", "-root", "-len", "1", "_NET_ACTIVE_WINDOW"],
-                                                    check=False).returncode == 0, HANG_LIMIT)
-        self.with_wm = with_wm
-        if with_wm:
-            self.spawn(["openbox", "--sm-disable"], "openbox.log")
-            wait_until("the window manager",
-                       lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                       check=False).stdout, HANG_LIMIT)
-        return self
+        return env
+
+    def _start_window_manager(self):
+        """Starts openbox and waits until it has finished starting, not
+        merely announced itself. Openbox sets _NET_SUPPORTING_WM_CHECK early;
+        a map request that arrives between then and the end of its start-up
+        is read into its own event queue and left there until some other
+        event reaches it, so a window mapped in that time stays unmapped on
+        an idle screen. The command of --startup runs once the start-up is
+        over."""
+        ready = os.path.join(self.dir, "window-manager-ready")
+        openbox = self.spawn(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready)],
+                             "openbox.log")
+
+        def started():
+            if openbox.poll() is not None:
+                raise Failure("openbox ended with status %s:\n%s" % (openbox.returncode, self.log("openbox.log")))
+            return os.path.exists(ready)
+        wait_until("the window manager to finish starting", started, HANG_LIMIT)
 
     def spawn(self, argv, log_name, cwd=None, extra_env=None):
         env = dict(self.env)
