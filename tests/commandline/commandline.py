@@ -13,6 +13,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "endtoend"))
+from xsession import Failure, exit_status  # noqa: E402
+
 USAGE = "Usage: ovilane [options]"
 USAGE_RU = "Использование: ovilane [параметры]"
 
@@ -22,7 +26,7 @@ def free_display():
     for n in range(99, 1000):
         if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
             return ":%d" % n
-    raise RuntimeError("no free X display number")
+    raise Failure("no free X display number")
 
 
 def cases(dead, runtime):
@@ -75,44 +79,52 @@ def allow_core():
     resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
 
-def main():
-    program, version = os.path.abspath(sys.argv[1]), sys.argv[2]
-    failures = []
+def run_case(program, version, cwd, case):
+    """Runs one case; returns what is wrong with its answer, or None."""
+    env, argv, status, out, err, quiet = case
+    out = out.format(version=version)
+    name = " ".join("%s=%s" % kv for kv in env.items()) + " ovilane " + " ".join(argv)
+    try:
+        proc = subprocess.run([program] + argv, env=env, capture_output=True, text=True, timeout=30,
+                              cwd=cwd, preexec_fn=allow_core)
+    except subprocess.TimeoutExpired:
+        return "%s: did not end within 30 s" % name
+    what = "%s -> %d\n--- stdout\n%s--- stderr\n%s" % (name, proc.returncode, proc.stdout, proc.stderr)
+    cores = os.listdir(cwd)
+    for core in cores:
+        os.remove(os.path.join(cwd, core))
+    if proc.returncode != status:
+        return "exit status %d, not %d: %s" % (proc.returncode, status, what)
+    if cores:
+        return "left %s in the current folder: %s" % (cores, what)
+    if out and (proc.stdout != out if out.endswith("\n") else out not in proc.stdout):
+        return "stdout lacks %r: %s" % (out, what)
+    if err and (not proc.stderr.endswith(err) if err.endswith("\n") else err not in proc.stderr):
+        return "stderr lacks %r: %s" % (err, what)
+    if quiet and proc.stdout:
+        return "stdout is not empty: %s" % what
+    if status == 1 and proc.stderr.count("\n") != 1:
+        return "not one line: %s" % what
+    print("%s -> %d: ok" % (name, status))
+    return None
+
+
+def run_all(program, version):
+    """Every case, each from an empty current folder; all that are wrong
+    are named together."""
     with tempfile.TemporaryDirectory(prefix="ovilane-commandline-") as work:
         runtime = os.path.join(work, "runtime")
         cwd = os.path.join(work, "cwd")
         os.mkdir(runtime, 0o700)
         os.mkdir(cwd)
-        for env, argv, status, out, err, quiet in cases(free_display(), runtime):
-            out = out.format(version=version)
-            name = " ".join("%s=%s" % kv for kv in env.items()) + " ovilane " + " ".join(argv)
-            try:
-                proc = subprocess.run([program] + argv, env=env, capture_output=True, text=True, timeout=30,
-                                      cwd=cwd, preexec_fn=allow_core)
-            except subprocess.TimeoutExpired:
-                failures.append("%s: did not end within 30 s" % name)
-                continue
-            what = "%s -> %d\n--- stdout\n%s--- stderr\n%s" % (name, proc.returncode, proc.stdout, proc.stderr)
-            cores = os.listdir(cwd)
-            if proc.returncode != status:
-                failures.append("exit status %d, not %d: %s" % (proc.returncode, status, what))
-            elif cores:
-                failures.append("left %s in the current folder: %s" % (cores, what))
-            elif out and (proc.stdout != out if out.endswith("\n") else out not in proc.stdout):
-                failures.append("stdout lacks %r: %s" % (out, what))
-            elif err and (not proc.stderr.endswith(err) if err.endswith("\n") else err not in proc.stderr):
-                failures.append("stderr lacks %r: %s" % (err, what))
-            elif quiet and proc.stdout:
-                failures.append("stdout is not empty: %s" % what)
-            elif status == 1 and proc.stderr.count("\n") != 1:
-                failures.append("not one line: %s" % what)
-            else:
-                print("%s -> %d: ok" % (name, status))
-            for core in cores:
-                os.remove(os.path.join(cwd, core))
-    for failure in failures:
-        print("FAILED: " + failure, file=sys.stderr)
-    return 1 if failures else 0
+        failures = [f for f in (run_case(program, version, cwd, case) for case in cases(free_display(), runtime)) if f]
+    if failures:
+        raise Failure("%d of the command line's answers are wrong:\n%s" % (len(failures), "\n".join(failures)))
+
+
+def main():
+    program, version = os.path.abspath(sys.argv[1]), sys.argv[2]
+    return exit_status(lambda: run_all(program, version))
 
 
 if __name__ == "__main__":

@@ -23,9 +23,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from endtoend import DIALOG_TITLE, Program, check, report_failure  # noqa: E402
+from endtoend import DIALOG_TITLE, check, reported_session, start_program  # noqa: E402
 import xread  # noqa: E402
-from xsession import HANG_LIMIT, XSession, exit_status, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, exit_status, wait_until  # noqa: E402
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x08, 0x10, 0x20
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
@@ -107,29 +107,23 @@ def minimised_without_asking(args):
     """A window manager that minimises the dialog on its own and brings
     nothing back: turning to the main window shows the dialog again. Played
     without a window manager, by doing what such a one does."""
-    with XSession("desktop-bare") as s:
-        try:
-            s.start(with_wm=False)
-            program = Program(s, [os.path.abspath(args.program)], s.dir)
-            main = program.wait_main_window()
-            s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE)
-            minimise_as_a_window_manager_does(s, dialog)
-            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
+    with reported_session("desktop-bare", args.artifacts) as s:
+        program = start_program(s, args.program, with_wm=False)
+        s.click(*program.at(512 + 48, 332 + 18))
+        dialog = s.wait_window(DIALOG_TITLE)
+        minimise_as_a_window_manager_does(s, dialog)
+        wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
 
-            # Qt hands the focus of a window that a dialog blocks on to the
-            # dialog while it still counts it as shown, so the user may have
-            # to turn to the window again.
-            def back():
-                if dialog in s.visible_windows():
-                    return True
-                turn_to(s, main)
-                return False
-            wait_until("the dialog back when the main window is turned to", back, HANG_LIMIT, interval=0.5)
-            print("a dialog minimised on its own comes back when its window is turned to: ok")
-        except Exception:
-            report_failure(s, args.artifacts)
-            raise
+        # Qt hands the focus of a window that a dialog blocks on to the
+        # dialog while it still counts it as shown, so the user may have
+        # to turn to the window again.
+        def back():
+            if dialog in s.visible_windows():
+                return True
+            turn_to(s, program.window)
+            return False
+        wait_until("the dialog back when the main window is turned to", back, HANG_LIMIT, interval=0.5)
+        print("a dialog minimised on its own comes back when its window is turned to: ok")
 
 
 def press_kind(s, dialog, dx, dy, column):
@@ -151,72 +145,86 @@ def wait_titled(s, program, title, timeout=HANG_LIMIT):
     return wait_until("a window titled %r" % title, find, timeout)
 
 
-def run(args):
+def check_window_class(s, main, wm_class):
+    instance_class = re.findall(r'"([^"]*)"', prop(s, main, "WM_CLASS"))
+    check(len(instance_class) == 2 and instance_class[1] == wm_class,
+          "the window class %s is not the desktop entry's %r" % (instance_class, wm_class))
+    print("window class %r, as StartupWMClass: ok" % wm_class)
+
+
+def check_window_icon(s, main, sizes):
+    carried = icon_sizes(s, main)
+    check(sorted(carried) == sorted(sizes), "_NET_WM_ICON holds %s, installed are %s"
+          % (sorted(carried), sorted(sizes)))
+    print("window icon of every installed size %s: ok" % sorted(sizes))
+
+
+def open_settings(s, program):
+    s.click(*program.at(512 + 48, 332 + 18))
+    dialog = s.wait_window(DIALOG_TITLE)
+    check_close_only(s, dialog, "the settings dialog")
+    return dialog
+
+
+def warning_is_close_only(s, program, dialog):
+    """Four players out, then "Продолжить": the warning, answered; then
+    player 1 plays again, so that the dialog may close. Each press waits
+    for the kind picture it changes."""
+    dx, dy, _, _ = s.client_geometry(dialog)
+    for column, clicks in ((1, 1), (2, 2), (3, 2), (4, 2)):
+        for _ in range(clicks):
+            press_kind(s, dialog, dx, dy, column)
+    s.click(dx + 252 + 60, dy + 200 + 20)
+    warning = wait_titled(s, program, "Предупреждение")
+    check_close_only(s, warning, "the warning")
+    s.activate(warning)
+    s.key("Return")
+    s.wait_window_gone(warning)
+    press_kind(s, dialog, dx, dy, 1)
+
+
+def minimised_dialog_comes_back(s, main, dialog):
+    s.run(["xdotool", "windowminimize", str(dialog)])
+    wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
+    # Not --sync: the main window hands its activation on to its dialog.
+    s.run(["xdotool", "windowactivate", str(main)], check=False)
+    wait_until("the main window back", lambda: main in s.visible_windows(), HANG_LIMIT)
+    wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), HANG_LIMIT)
+    print("a minimised dialog comes back with the main window: ok")
+
+
+def close_box_closes(s, dialog):
+    # A press right after the window manager has brought a window back may
+    # go astray, the close box's request cannot.
+    ask_to_close(s, dialog)
+    s.wait_window_gone(dialog)
+
+
+def exit_question_is_close_only(s, program):
+    """The exit question, answered Yes."""
+    program.press_escape()
+    question = program.wait_question_box()
+    check_close_only(s, question, "the exit question")
+    s.activate(question)
+    s.key("Return")
+    check(program.wait_exit() == 0, "the program did not end with status 0")
+    print("Yes to the exit question: ok")
+
+
+def under_a_window_manager(args):
     wm_class = startup_wm_class(args.desktop_entry)
     check(wm_class, "the desktop entry names no StartupWMClass")
     sizes = installed_sizes(args.icons)
     check(len(sizes) >= 8, "only %s icons are installed" % sorted(sizes))
-    with XSession("desktop") as s:
-        try:
-            s.start()
-            program = Program(s, [os.path.abspath(args.program)], s.dir)
-            main = program.wait_main_window()
-
-            instance_class = re.findall(r'"([^"]*)"', prop(s, main, "WM_CLASS"))
-            check(len(instance_class) == 2 and instance_class[1] == wm_class,
-                  "the window class %s is not the desktop entry's %r" % (instance_class, wm_class))
-            print("window class %r, as StartupWMClass: ok" % wm_class)
-            carried = icon_sizes(s, main)
-            check(sorted(carried) == sorted(sizes), "_NET_WM_ICON holds %s, installed are %s"
-                  % (sorted(carried), sorted(sizes)))
-            print("window icon of every installed size %s: ok" % sorted(sizes))
-
-            # The settings dialog.
-            s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE)
-            check_close_only(s, dialog, "the settings dialog")
-
-            # The warning: four players out, then "Продолжить". Each press
-            # waits for the kind picture it changes.
-            dx, dy, _, _ = s.client_geometry(dialog)
-            for column, clicks in ((1, 1), (2, 2), (3, 2), (4, 2)):
-                for _ in range(clicks):
-                    press_kind(s, dialog, dx, dy, column)
-            s.click(dx + 252 + 60, dy + 200 + 20)
-            warning = wait_titled(s, program, "Предупреждение")
-            check_close_only(s, warning, "the warning")
-            s.activate(warning)
-            s.key("Return")
-            s.wait_window_gone(warning)
-            # Player 1 plays again, so that the dialog may close.
-            press_kind(s, dialog, dx, dy, 1)
-
-            # Minimised anyway, it comes back with the main window.
-            s.run(["xdotool", "windowminimize", str(dialog)])
-            wait_until("the dialog to be minimised", lambda: dialog not in s.visible_windows(), HANG_LIMIT)
-            # Not --sync: the main window hands its activation on to its dialog.
-            s.run(["xdotool", "windowactivate", str(main)], check=False)
-            wait_until("the main window back", lambda: main in s.visible_windows(), HANG_LIMIT)
-            wait_until("the dialog back with it", lambda: dialog in s.visible_windows(), HANG_LIMIT)
-            print("a minimised dialog comes back with the main window: ok")
-            # Closed by its close box. A press right after the window manager
-            # has brought a window back may go astray, the close box's
-            # request cannot.
-            ask_to_close(s, dialog)
-            s.wait_window_gone(dialog)
-
-            # The exit question, answered Yes.
-            program.press_escape()
-            question = program.wait_question_box()
-            check_close_only(s, question, "the exit question")
-            s.activate(question)
-            s.key("Return")
-            check(program.wait_exit() == 0, "the program did not end with status 0")
-            print("Yes to the exit question: ok")
-        except Exception:
-            report_failure(s, args.artifacts)
-            raise
-    return 0
+    with reported_session("desktop", args.artifacts) as s:
+        program = start_program(s, args.program)
+        check_window_class(s, program.window, wm_class)
+        check_window_icon(s, program.window, sizes)
+        dialog = open_settings(s, program)
+        warning_is_close_only(s, program, dialog)
+        minimised_dialog_comes_back(s, program.window, dialog)
+        close_box_closes(s, dialog)
+        exit_question_is_close_only(s, program)
 
 
 def main():
@@ -228,7 +236,7 @@ def main():
     args = parser.parse_args()
 
     def checks():
-        run(args)
+        under_a_window_manager(args)
         minimised_without_asking(args)
     return exit_status(checks)
 

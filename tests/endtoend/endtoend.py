@@ -16,6 +16,7 @@ once from another current directory.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -127,6 +128,8 @@ class Program:
         try:
             self.window, self.origin, self.client = wait_until("the main window to fill %s" % (area,), find, timeout)
         except Failure as failure:
+            if seen[0] is None:
+                raise
             raise Failure("%s; it took %s" % (failure, seen[0])) from None
         return self.window
 
@@ -276,144 +279,190 @@ def check_centred(s, window):
         raise Failure("the dialog's frame is off the screen's centre by %s" % (off_centre(),)) from None
 
 
-def play(args):
-    with XSession("endtoend") as s:
+@contextlib.contextmanager
+def reported_session(name, artifacts):
+    """An X session whose failure is reported with the program's output and
+    a screenshot before it is closed."""
+    with XSession(name) as s:
         try:
-            s.start()
-            workdir = os.path.join(s.dir, "elsewhere")
-            os.makedirs(workdir)
-            program = Program(s, [os.path.abspath(args.program)], workdir)
-            program.wait_main_window()
-            program.park_pointer()
-
-            # The first showing starts a game: five start pieces, player 1 (a person) to move.
-            first = program.wait_first_game()
-            check(not program.other_windows(), "a message box came up at start")
-            check_panels(program, first)
-            print("start position and panels: ok")
-
-            # The suggestion: the selection loop on player 1's piece and the ring on its target.
-            ring = program.find_ring()
-            check(ring is not None, "no target ring shows")
-            sx, sy = START_CELLS[1]
-            check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2), "the ring %s is no target of %s" % (ring, (sx, sy)))
-            program.wait_loop((sx, sy))
-            still = program.sample_cell(START_CELLS[2], 3)
-            check(len(still) == 1, "a piece that is not selected changes")
-            print("suggested piece %s and ring %s: ok" % ((sx, sy), ring))
-
-            # Esc and Cancel while the person thinks: nothing changes.
-            before = program.board()
-            program.press_escape()
-            box = program.wait_question_box()
-            s.key("Escape")
-            s.wait_window_gone(box)
-            time.sleep(0.3)
-            after = program.board()
-            check(program.proc.poll() is None, "Esc and Cancel ended the program")
-            check(after.cells == before.cells, "Esc and Cancel changed the board:\n%s" % after.text())
-            check(program.find_ring() == ring, "Esc and Cancel took the suggestion away")
-            print("Esc and Cancel: ok")
-
-            # A move by hand: press the piece, then the ringed cell.
-            program.click_cell((sx, sy))
-            time.sleep(0.2)
-            program.click_cell(ring)
-            program.park_pointer()
-            jump = max(abs(ring[0] - sx), abs(ring[1] - sy)) == 2
-            moved = program.wait_board("player 1's move to show",
-                                       lambda b: b.cells[ring] == 1 and b.cells[(sx, sy)] == (0 if jump else 1))
-            print("player 1 %s to %s: ok" % ("jumped" if jump else "stepped", ring))
-
-            # The computers answer, each in turn, and the move comes back to
-            # player 1. (A computer's pieces alone say too little: one that moved
-            # may have lost its new piece to the next, as its start set again.)
-            answered = program.wait_board(
-                "the computer players to answer",
-                lambda b: b.cells != moved.cells and blue_to_move(program, b) > 500)
-            check(len(answered.pieces(1)) >= len(moved.pieces(1)) - 1, "player 1 lost more than was possible")
-            check(program.find_ring() is not None, "player 1 is not shown a suggestion again")
-            print("computers answered:\n" + answered.text())
-
-            # The settings dialog, from "Настройка".
-            program.s.click(*program.at(512 + 48, 332 + 18))
-            dialog = s.wait_window(DIALOG_TITLE)
-            # Centred already on this first showing; only then is it clicked.
-            check_centred(s, dialog)
-            dx, dy, dw, dh = s.client_geometry(dialog)
-            check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
-
-            def kind_picture(column):
-                return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)
-
-            def painted():
-                # The dialog is drawn once its face shows and stays the same.
-                a = s.window_shot(dialog).rgb
-                time.sleep(0.1)
-                return a.count(0) < len(a) // 2 and a == s.window_shot(dialog).rgb
-            wait_until("the dialog to be drawn", painted, HANG_LIMIT)
-            check(kind_picture(1) != kind_picture(2), "player 1 shows the same kind as player 2")
-            for _ in range(2):  # a person becomes nobody, then a computer
-                s.click(dx + 9 + 30, dy + 65 + 25)
-                time.sleep(0.3)
-                wait_until("the dialog to be drawn", painted, HANG_LIMIT)
-            check(kind_picture(1) == kind_picture(2), "two clicks did not make player 1 a computer")
-            print("dialog: player 1 is a computer: ok")
-
-            # "Новая игра": a fresh game of five computers that plays by itself.
-            # The fresh board holds only the start pieces, until player 1 moves
-            # half a second later: watch just the cells that tell, to be quick.
-            old = program.board()
-            telling = {START_CELLS[p]: p for p in START_CELLS}
-            telling.update({c: 0 for c, v in old.cells.items() if v and c not in telling})
-            s.click(dx + 120 + 60, dy + 200 + 20)
-            program.park_pointer()
-            wait_until("the fresh start position", lambda: program.cells_show(telling), HANG_LIMIT, interval=0.01)
-            s.wait_window_gone(dialog)
-            playing = program.wait_board(
-                "the fresh game to play by itself",
-                lambda b: sum(1 for v in b.cells.values() if v) >= 12)
-            print("fresh game plays by itself:\n" + playing.text())
-
-            # Esc and Cancel while computers play: they go on moving during the question.
-            program.press_escape()
-            box = program.wait_question_box()
-            during = program.board()
-            program.wait_board("the computers to move while the question shows",
-                               lambda b: b.cells != during.cells)
-            s.key("Escape")
-            s.wait_window_gone(box)
-            check(program.proc.poll() is None, "Esc and Cancel ended the program")
-            later = program.board()
-            program.wait_board("the game to go on after Cancel", lambda b: b.cells != later.cells)
-            print("Esc and Cancel during the computer game: ok")
-
-            # Esc and Yes end the program with status 0.
-            status = program.quit_with_yes()
-            check(status == 0, "the program ended with status %d" % status)
-            print("Esc and Yes: exit status 0: ok")
+            yield s
         except Exception:
-            report_failure(s, args.artifacts)
+            report_failure(s, artifacts)
             raise
-    return 0
+
+
+def start_program(s, program, with_wm=True):
+    """The program started in the session from a folder of its own, its
+    main window at its place, the pointer off the board."""
+    s.start(with_wm=with_wm)
+    workdir = os.path.join(s.dir, "elsewhere")
+    os.makedirs(workdir)
+    started = Program(s, [os.path.abspath(program)], workdir)
+    started.wait_main_window()
+    started.park_pointer()
+    return started
+
+
+def first_game_shows(program):
+    """The first showing starts a game: five start pieces, player 1 (a
+    person) to move, no message box."""
+    first = program.wait_first_game()
+    check(not program.other_windows(), "a message box came up at start")
+    check_panels(program, first)
+    print("start position and panels: ok")
+
+
+def suggestion_shows(program):
+    """The selection loop on player 1's piece and the ring on its target,
+    while the other pieces stand still. Returns the ringed cell."""
+    ring = program.find_ring()
+    check(ring is not None, "no target ring shows")
+    sx, sy = START_CELLS[1]
+    check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2), "the ring %s is no target of %s" % (ring, (sx, sy)))
+    program.wait_loop((sx, sy))
+    still = program.sample_cell(START_CELLS[2], 3)
+    check(len(still) == 1, "a piece that is not selected changes")
+    print("suggested piece %s and ring %s: ok" % ((sx, sy), ring))
+    return ring
+
+
+def cancel_while_person_thinks(program, ring):
+    """Esc and Cancel while the person thinks: nothing changes."""
+    before = program.board()
+    program.press_escape()
+    box = program.wait_question_box()
+    program.s.key("Escape")
+    program.s.wait_window_gone(box)
+    time.sleep(0.3)
+    after = program.board()
+    check(program.proc.poll() is None, "Esc and Cancel ended the program")
+    check(after.cells == before.cells, "Esc and Cancel changed the board:\n%s" % after.text())
+    check(program.find_ring() == ring, "Esc and Cancel took the suggestion away")
+    print("Esc and Cancel: ok")
+
+
+def move_by_hand(program, ring):
+    """Presses player 1's piece, then the ringed cell. Returns the board
+    that shows the move."""
+    source = START_CELLS[1]
+    program.click_cell(source)
+    time.sleep(0.2)
+    program.click_cell(ring)
+    program.park_pointer()
+    jump = max(abs(ring[0] - source[0]), abs(ring[1] - source[1])) == 2
+    moved = program.wait_board("player 1's move to show",
+                               lambda b: b.cells[ring] == 1 and b.cells[source] == (0 if jump else 1))
+    print("player 1 %s to %s: ok" % ("jumped" if jump else "stepped", ring))
+    return moved
+
+
+def computers_answer(program, moved):
+    """The computers answer, each in turn, and the move comes back to player
+    1. (A computer's pieces alone say too little: one that moved may have
+    lost its new piece to the next, as its start set again.)"""
+    answered = program.wait_board(
+        "the computer players to answer",
+        lambda b: b.cells != moved.cells and blue_to_move(program, b) > 500)
+    check(len(answered.pieces(1)) >= len(moved.pieces(1)) - 1, "player 1 lost more than was possible")
+    check(program.find_ring() is not None, "player 1 is not shown a suggestion again")
+    print("computers answered:\n" + answered.text())
+
+
+def player_1_made_a_computer(program):
+    """The settings dialog from "Настройка", centred at its first showing;
+    two clicks on player 1's picture make the person a computer. Returns
+    the dialog and its client area's place."""
+    s = program.s
+    s.click(*program.at(512 + 48, 332 + 18))
+    dialog = s.wait_window(DIALOG_TITLE)
+    # Centred already on this first showing; only then is it clicked.
+    check_centred(s, dialog)
+    dx, dy, dw, dh = s.client_geometry(dialog)
+    check((dw, dh) == (382, 244), "the dialog's client area is %dx%d" % (dw, dh))
+
+    def kind_picture(column):
+        return s.window_shot(dialog).region(9 + (column - 1) * 76, 65, 60, 50)
+
+    def painted():
+        # The dialog is drawn once its face shows and stays the same.
+        a = s.window_shot(dialog).rgb
+        time.sleep(0.1)
+        return a.count(0) < len(a) // 2 and a == s.window_shot(dialog).rgb
+    wait_until("the dialog to be drawn", painted, HANG_LIMIT)
+    check(kind_picture(1) != kind_picture(2), "player 1 shows the same kind as player 2")
+    for _ in range(2):  # a person becomes nobody, then a computer
+        s.click(dx + 9 + 30, dy + 65 + 25)
+        time.sleep(0.3)
+        wait_until("the dialog to be drawn", painted, HANG_LIMIT)
+    check(kind_picture(1) == kind_picture(2), "two clicks did not make player 1 a computer")
+    print("dialog: player 1 is a computer: ok")
+    return dialog, (dx, dy)
+
+
+def fresh_game_of_computers(program, dialog, at):
+    """"Новая игра": a fresh game of five computers that plays by itself.
+    The fresh board holds only the start pieces, until player 1 moves half
+    a second later: watch just the cells that tell, to be quick."""
+    s = program.s
+    old = program.board()
+    telling = {START_CELLS[p]: p for p in START_CELLS}
+    telling.update({c: 0 for c, v in old.cells.items() if v and c not in telling})
+    s.click(at[0] + 120 + 60, at[1] + 200 + 20)
+    program.park_pointer()
+    wait_until("the fresh start position", lambda: program.cells_show(telling), HANG_LIMIT, interval=0.01)
+    s.wait_window_gone(dialog)
+    playing = program.wait_board(
+        "the fresh game to play by itself",
+        lambda b: sum(1 for v in b.cells.values() if v) >= 12)
+    print("fresh game plays by itself:\n" + playing.text())
+
+
+def cancel_while_computers_play(program):
+    """Esc and Cancel while computers play: they go on moving during the
+    question and after it."""
+    program.press_escape()
+    box = program.wait_question_box()
+    during = program.board()
+    program.wait_board("the computers to move while the question shows",
+                       lambda b: b.cells != during.cells)
+    program.s.key("Escape")
+    program.s.wait_window_gone(box)
+    check(program.proc.poll() is None, "Esc and Cancel ended the program")
+    later = program.board()
+    program.wait_board("the game to go on after Cancel", lambda b: b.cells != later.cells)
+    print("Esc and Cancel during the computer game: ok")
+
+
+def quit_with_yes(program):
+    """Esc and Yes end the program with status 0."""
+    status = program.quit_with_yes()
+    check(status == 0, "the program ended with status %d" % status)
+    print("Esc and Yes: exit status 0: ok")
+
+
+def play(args):
+    with reported_session("endtoend", args.artifacts) as s:
+        program = start_program(s, args.program)
+        first_game_shows(program)
+        ring = suggestion_shows(program)
+        cancel_while_person_thinks(program, ring)
+        moved = move_by_hand(program, ring)
+        computers_answer(program, moved)
+        dialog, at = player_1_made_a_computer(program)
+        fresh_game_of_computers(program, dialog, at)
+        cancel_while_computers_play(program)
+        quit_with_yes(program)
 
 
 def bare(args):
-    with XSession("bare") as s:
-        try:
-            s.start(with_wm=False)
-            program = Program(s, [os.path.abspath(args.program)], s.dir)
-            program.wait_main_window()
-            program.park_pointer()
-            # Nothing activates the window here; its first showing starts the game.
-            first = program.wait_first_game()
-            check_panels(program, first)
-            check(not program.other_windows(), "a message box came up at start")
-            print("start position and panels without a window manager: ok")
-        except Exception:
-            report_failure(s, args.artifacts)
-            raise
-    return 0
+    """Nothing activates the window without a window manager; its first
+    showing starts the game all the same."""
+    with reported_session("bare", args.artifacts) as s:
+        program = start_program(s, args.program, with_wm=False)
+        first = program.wait_first_game()
+        check_panels(program, first)
+        check(not program.other_windows(), "a message box came up at start")
+        print("start position and panels without a window manager: ok")
 
 
 def report_failure(s, artifacts):
@@ -434,12 +483,7 @@ def report_failure(s, artifacts):
 def start_installed(s, launcher):
     """Starts an installed program by its launcher from a folder that holds
     no clips, sees its first game and its selection loop, and quits it."""
-    s.start()
-    elsewhere = os.path.join(s.dir, "elsewhere")
-    os.makedirs(elsewhere)
-    program = Program(s, [launcher], elsewhere)
-    program.wait_main_window()
-    program.park_pointer()
+    program = start_program(s, launcher)
     program.wait_first_game()
     # The selection loop plays from the clip beside the program.
     program.wait_loop(START_CELLS[1])
@@ -457,34 +501,36 @@ def install_into(build_dir, prefix):
     check(proc.returncode == 0, "cmake --install failed:\n" + proc.stdout + proc.stderr)
 
 
+def check_installed_layout(prefix):
+    """The program with its clips and decoder in lib/games/ovilane, the
+    launcher leading to it, the icons, and desktop files that their
+    validators accept. Returns the launcher."""
+    program_dir = os.path.join(prefix, "lib", "games", "ovilane")
+    exe = os.path.join(program_dir, "ovilane")
+    check(os.access(exe, os.X_OK), "no executable in lib/games/ovilane")
+    for clip in ("allColors.avi", "allSelected.avi", "libovilane-clips.so"):
+        check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
+    launcher = os.path.join(prefix, "games", "ovilane")
+    check(os.path.islink(launcher), "games/ovilane is no link")
+    check(os.path.realpath(launcher) == os.path.realpath(exe), "games/ovilane does not lead to the program")
+    app_id = "org.ovilane.Ovilane"
+    desktop = os.path.join(prefix, "share", "applications", app_id + ".desktop")
+    metainfo = os.path.join(prefix, "share", "metainfo", app_id + ".metainfo.xml")
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+        icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", app_id + ".png")
+        check(os.path.isfile(icon), "no %dx%d icon" % (size, size))
+    for argv in (["desktop-file-validate", desktop], ["appstreamcli", "validate", "--no-net", metainfo]):
+        proc = subprocess.run(argv, capture_output=True, text=True, timeout=60)
+        check(proc.returncode == 0, "%s rejects the installed file:\n%s%s" % (argv[0], proc.stdout, proc.stderr))
+    print("installed layout: ok")
+    return launcher
+
+
 def install(args):
-    with XSession("install") as s:
-        try:
-            prefix = os.path.join(s.dir, "prefix")
-            install_into(args.build_dir, prefix)
-            program_dir = os.path.join(prefix, "lib", "games", "ovilane")
-            exe = os.path.join(program_dir, "ovilane")
-            check(os.access(exe, os.X_OK), "no executable in lib/games/ovilane")
-            for clip in ("allColors.avi", "allSelected.avi", "libovilane-clips.so"):
-                check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
-            launcher = os.path.join(prefix, "games", "ovilane")
-            check(os.path.islink(launcher), "games/ovilane is no link")
-            check(os.path.realpath(launcher) == os.path.realpath(exe), "games/ovilane does not lead to the program")
-            app_id = "org.ovilane.Ovilane"
-            desktop = os.path.join(prefix, "share", "applications", app_id + ".desktop")
-            metainfo = os.path.join(prefix, "share", "metainfo", app_id + ".metainfo.xml")
-            for size in (16, 22, 24, 32, 48, 64, 128, 256):
-                icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", app_id + ".png")
-                check(os.path.isfile(icon), "no %dx%d icon" % (size, size))
-            for argv in (["desktop-file-validate", desktop], ["appstreamcli", "validate", "--no-net", metainfo]):
-                proc = subprocess.run(argv, capture_output=True, text=True, timeout=60)
-                check(proc.returncode == 0, "%s rejects the installed file:\n%s%s" % (argv[0], proc.stdout, proc.stderr))
-            print("installed layout: ok")
-            start_installed(s, launcher)
-        except Exception:
-            report_failure(s, args.artifacts)
-            raise
-    return 0
+    with reported_session("install", args.artifacts) as s:
+        prefix = os.path.join(s.dir, "prefix")
+        install_into(args.build_dir, prefix)
+        start_installed(s, check_installed_layout(prefix))
 
 
 def main():

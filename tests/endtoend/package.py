@@ -15,8 +15,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from endtoend import check, report_failure, start_installed  # noqa: E402
-from xsession import XSession, exit_status  # noqa: E402
+from endtoend import check, reported_session, start_installed  # noqa: E402
+from xsession import exit_status  # noqa: E402
 
 APP_ID = "org.ovilane.Ovilane"
 PROGRAM_DIR = "./usr/lib/games/ovilane/"
@@ -109,16 +109,12 @@ def check_documents(root, version):
 
 
 def unpack_and_start(deb, version, artifacts):
-    with XSession("package") as s:
-        try:
-            root = os.path.join(s.dir, "root")
-            status, output = run(["dpkg-deb", "-x", deb, root])
-            check(status == 0, "dpkg-deb -x failed:\n" + output)
-            check_documents(root, version)
-            start_installed(s, os.path.join(root, LAUNCHER[0]))
-        except Exception:
-            report_failure(s, artifacts)
-            raise
+    with reported_session("package", artifacts) as s:
+        root = os.path.join(s.dir, "root")
+        status, output = run(["dpkg-deb", "-x", deb, root])
+        check(status == 0, "dpkg-deb -x failed:\n" + output)
+        check_documents(root, version)
+        start_installed(s, os.path.join(root, LAUNCHER[0]))
 
 
 def main():
