@@ -160,12 +160,12 @@ class XSession:
 
     def _start_window_manager(self):
         """Starts openbox and waits until it has finished starting, not
-        merely announced itself. Openbox sets _NET_SUPPORTING_WM_CHECK early;
-        a map request that arrives between then and the end of its start-up
-        is read into its own event queue and left there until some other
-        event reaches it, so a window mapped in that time stays unmapped on
-        an idle screen. The command of --startup runs once the start-up is
-        over."""
+        merely announced itself. Openbox (3.6.1, Debian 12) sets
+        _NET_SUPPORTING_WM_CHECK early; a map request that arrives between
+        then and the end of its start-up is read into its own event queue,
+        which its main loop does not look at until the next event comes in,
+        so on an idle screen a window mapped in that time never shows. The
+        command of --startup runs once the start-up is over."""
         ready = os.path.join(self.dir, "window-manager-ready")
         openbox = self.spawn(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready)],
                              "openbox.log")
