@@ -108,6 +108,12 @@ class Program:
         self.origin = None
         self.client = None
 
+    def check_running(self, when):
+        """A wait for the program's windows fails at once, with the status,
+        when the program has ended (a negative status is the signal)."""
+        if self.proc.poll() is not None:
+            raise Failure("the program ended %s with status %s" % (when, self.proc.returncode))
+
     def wait_main_window(self, timeout=HANG_LIMIT):
         """The main window once it has taken the available area, frame
         included, as it does at its first showing: from then on its place and
@@ -116,8 +122,7 @@ class Program:
         seen = [None]
 
         def find():
-            if self.proc.poll() is not None:
-                raise Failure("the program ended at start with status %s" % self.proc.returncode)
+            self.check_running("at start")
             for w in self.s.windows(MAIN_TITLE):
                 outer = self.s.frame_geometry(w) if self.s.with_wm else self.s.client_geometry(w)
                 seen[0] = outer
@@ -167,6 +172,7 @@ class Program:
         last = [None]
 
         def check():
+            self.check_running("waiting for %s" % what)
             last[0] = self.board()
             return last[0] if predicate(last[0]) else None
         try:
@@ -202,6 +208,7 @@ class Program:
 
     def wait_question_box(self, timeout=HANG_LIMIT):
         def find():
+            self.check_running("waiting for the exit question")
             for w in self.other_windows():
                 if self.s.window_name(w) == "Ovilane":
                     return w
