@@ -18,10 +18,8 @@ once from another current directory.
 import argparse
 import contextlib
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
