@@ -2,6 +2,7 @@
 
 #include "DialogTitleBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLayout>
@@ -64,6 +65,9 @@ public:
         dialog.setAutoFillBackground(true);
         // A sub-window: a child widget, and the end of its own tab chain.
         dialog.setParent(&window, Qt::SubWindow);
+        // Hidden until asked: a child not hidden so shows with its window.
+        dialog.hide();
+        TakeTheDesktopsLook();
         dialog.installEventFilter(this);
         window.installEventFilter(this);
         QObject::connect(&dialog, &QWidget::windowTitleChanged, this, [this] { NameByTitle(); });
@@ -88,9 +92,28 @@ public:
     }
 
 private:
+    // A window takes the desktop's palette and font; a child would take the
+    // game window's own (its green).
+    void TakeTheDesktopsLook()
+    {
+        TakeTheDesktopsPalette();
+        dialog.setFont(QApplication::font(&dialog));
+    }
+
+    void TakeTheDesktopsPalette()
+    {
+        // Every role set, or the window's would show through the unset ones.
+        QPalette palette = QApplication::palette(&dialog);
+        palette.setResolveMask(~QPalette::ResolveMask(0));
+        dialog.setPalette(palette);
+    }
+
     bool DialogEvent(QEvent* event)
     {
         switch (event->type()) {
+        case QEvent::ApplicationPaletteChange:
+            TakeTheDesktopsPalette();
+            break;
         case QEvent::Show:
             if (!bar)
                 Frame();

@@ -17,7 +17,9 @@ QStyleOptionTitleBar TitleBarOption(const QWidget& bar, const QWidget& dialog, b
     // A title and nothing to minimise, maximise or open a menu from.
     option.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
     option.subControls = QStyle::SC_TitleBarLabel;
-    option.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
+    // The styles read the active state from the bar's state, as a
+    // sub-window's bar sets it.
+    option.titleBarState = active ? int(QStyle::State_Active) : 0;
     if (active)
         option.state |= QStyle::State_Active;
     else
@@ -65,9 +67,7 @@ void DialogTitleBar::resizeEvent(QResizeEvent*)
 void DialogTitleBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QStyleOptionTitleBar option = TitleBarOption(*this, dialog, Active());
-    // The title keeps clear of the close box.
-    option.rect = rect();
+    const QStyleOptionTitleBar option = TitleBarOption(*this, dialog, Active());
     style()->drawComplexControl(QStyle::CC_TitleBar, &option, &p, this);
 }
 
