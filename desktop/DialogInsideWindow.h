@@ -1,7 +1,12 @@
 #pragma once
 // A dialog shown inside its parent's window rather than as a window of its
 // own: where the compositor, not the program, places windows (Wayland), the
-// only way to have it centred over the game on every desktop.
+// only way to have it centred over the game on every desktop. A Wayland
+// client can neither place a window nor learn where its windows are, and
+// compositors read xdg_toplevel.set_parent each their own way (mutter put a
+// dialog at the top left, weston anywhere in the work area). Not a fault of
+// Qt's, so on every Qt version; it can go when every compositor the game
+// meets centres a dialog over its parent.
 //
 // The dialog becomes a child of that window, over a pane that takes every
 // press meant for the window while the dialog shows, so the window behind

@@ -15,11 +15,11 @@ namespace {
 // minimises a transient dialog with its window), the dialog stays out of
 // sight once the window is back, and the window it blocks takes no input:
 // Qt maps a window again only when it had asked for the minimised state
-// itself. For the Qt versions this program builds with (6.4 from Debian 12)
-// on xcb; not needed on Wayland, where dialogs show inside the window. It
-// can go once a dialog minimised by the window manager comes back with its
-// window on such a desktop (tests/endtoend/desktop.py minimises one both
-// ways) without it.
+// itself. Seen with Qt 6.4 (Debian 12) on xcb; no Qt version is known that
+// maps such a dialog again, so nothing gates it on one. Not needed on
+// Wayland, where dialogs show inside the window. It can go once a dialog
+// minimised by the window manager comes back with its window without it
+// (tests/endtoend/desktop.py minimises one both ways).
 class KeptDialogs : public QObject {
 public:
     explicit KeptDialogs(QWidget& window) : QObject(&window), window(window)
