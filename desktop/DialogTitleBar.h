@@ -36,6 +36,6 @@ private:
 
     QWidget& dialog;
     QToolButton* closeButton;
-    QPoint grip;  // where the bar was pressed, in the dialog; null when not dragged
+    QPoint grip;  // where the bar was pressed, in the dialog
     bool dragging = false;
 };
