@@ -4,6 +4,7 @@
 #include "AccessHints.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
+#include "DialogsWithWindow.h"
 #include "FrameGap.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
@@ -112,14 +113,7 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
     FormCreate();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
-    // The user turned to the window: a dialog that a window manager
-    // minimised on its own comes back. Qt hands the activation of a window
-    // that a dialog blocks on to that dialog, so the window's own
-    // activation may never come; the focus reaching it does.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (focused && focused == windowHandle())
-            ShowMinimisedDialogs();
-    });
+    KeepDialogsWithWindow(*this);
 }
 
 TForm1::~TForm1()
@@ -286,16 +280,6 @@ void TForm1::changeEvent(QEvent* event)
         activated = true;
         FitToScreen();
     }
-    // The window is back: a dialog the window manager minimised with it
-    // comes back as well.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        ShowMinimisedDialogs();
-}
-
-void TForm1::ShowMinimisedDialogs()
-{
-    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-        BringBackMinimised(*dialog);
 }
 
 void TForm1::FormResize()
@@ -336,7 +320,7 @@ bool TForm1::FormCloseQuery()
     QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
-    GiveCloseButtonOnly(box);
+    DialogWithCloseOnly(box);
     SetRussianButtonTexts(box);
     return box.exec() == QMessageBox::Yes;
 }

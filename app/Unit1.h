@@ -70,7 +70,6 @@ protected:
 private:
     void FormCreate();
     void FitToScreen();
-    void ShowMinimisedDialogs();
     void CreateComponents();
     void FormKeyDown(int key);
     bool FormCloseQuery();

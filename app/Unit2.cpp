@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,11 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
 
@@ -144,7 +140,7 @@ int TagOf(const QObject* object)
 TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
     : QDialog(parent), game(game)
 {
-    GiveCloseButtonOnly(*this);
+    DialogWithCloseOnly(*this, DialogPlace::ScreenCentre);
     setObjectName("Form2");
     setWindowTitle(QStringLiteral("Настройка игроков"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -324,7 +320,7 @@ bool TForm2::FormCloseQuery()
     if (n < 2) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
                         QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
-        GiveCloseButtonOnly(box);
+        DialogWithCloseOnly(box);
         SetRussianButtonTexts(box);
         box.exec();
         return false;
@@ -358,52 +354,8 @@ void TForm2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreOnScreen();
     LoadArt();
     FormActivate();
-}
-
-void TForm2::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    // By its activation the window manager has framed the dialog: a frame
-    // other than the one it was centred by puts it in the centre again.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FrameMargins() != centredBy)
-        CentreOnScreen();
-    // Minimised on its own while the user is at the game's window, which
-    // it blocks: nothing would bring it back, so it comes back at once.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && owner
-        && QGuiApplication::focusWindow() == owner->windowHandle())
-        QTimer::singleShot(0, this, [this] { BringBackMinimised(*this); });
-}
-
-QMargins TForm2::FrameMargins() const
-{
-    // The window manager frames the dialog only after its first showing;
-    // until then the main window's frame, from the same window manager,
-    // stands for its own.
-    QWindow* own = windowHandle();
-    if (own && !own->frameMargins().isNull())
-        return own->frameMargins();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    return owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
-}
-
-void TForm2::CentreOnScreen()
-{
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The frame, not just the client area, goes to the screen's centre. The
-    // client area is placed: a move would place the frame if its size is
-    // known, the client area if not.
-    centredBy = FrameMargins();
-    QRect frame = geometry().marginsAdded(centredBy);
-    frame.moveCenter(screen->geometry().center());
-    setGeometry(frame.marginsRemoved(centredBy));
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,6 @@
 #include "Game.h"
 
 #include <QDialog>
-#include <QMargins>
 #include <QPixmap>
 
 #include <array>
@@ -45,14 +44,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate(const std::array<QPixmap, 6>& cellImages);
     void FormKeyDown(QKeyEvent* event);
-    void CentreOnScreen();
-    QMargins FrameMargins() const;
 
     // The kind pictures and the glyphs for the dialog's screen.
     void LoadArt();
@@ -68,5 +64,4 @@ private:
     GlyphButton* avCoolBtn1 = nullptr;
     GlyphButton* avCoolBtn2 = nullptr;
     bool closing = false;
-    QMargins centredBy;  // the frame the dialog was last centred with
 };

@@ -15,6 +15,9 @@ PACKAGES=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   # the game on Wayland, and a compositor to test it in (headless, and inside Xvfb with input)
   qt6-wayland weston
+  # a second compositor that places windows otherwise, headless, with its
+  # virtual keyboard and screen copy clients
+  sway wtype grim
   # the harness reads the screen through libX11 itself
   libx11-6
   # Qt's own texts in Russian (the program loads them at start)

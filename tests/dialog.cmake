@@ -10,3 +10,5 @@ ovilane_add_test(test_dialog LABEL gui
   LIBS ${_dialog_libs})
 target_include_directories(test_dialog PRIVATE ${PROJECT_SOURCE_DIR}/app)
 ovilane_add_test(test_widgets LABEL gui SOURCES dialog/test_widgets.cpp LIBS ovilane_widgets)
+# A dialog inside its window, as the dialogs show on Wayland.
+ovilane_add_test(test_dialog_inside LABEL gui SOURCES dialog/test_dialog_inside.cpp LIBS ovilane_desktop)

@@ -42,9 +42,15 @@ add_test(NAME wayland_native
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/wayland.py
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
 # The installed program on weston inside an X display of its own, played
-# with a real pointer and keys: the cursors, a move, the dialogs' frame.
+# with a real pointer and keys: the cursors, a move, the dialogs inside the
+# window, centred, their frame.
 add_test(NAME wayland_input
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/waylandinput.py
+          --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+# The installed program on sway, headless: its dialogs centred over the game
+# there too.
+add_test(NAME wayland_sway
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/waylandsway.py
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
 # The installed program read and played through the accessibility bus.
 # Debian's AT-SPI bindings belong to the system's own interpreter.
@@ -52,11 +58,11 @@ find_program(OVILANE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIR
 add_test(NAME accessibility_bus
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR})
 set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start debian_package wayland_native
-                     wayland_input accessibility_bus PROPERTIES TIMEOUT 300)
+                     wayland_input wayland_sway accessibility_bus PROPERTIES TIMEOUT 300)
 # The tiers (see tests/CMakeLists.txt).
 set_tests_properties(command_line PROPERTIES LABELS unit)
 set_tests_properties(endtoend endtoend_bare endtoend_desktop PROPERTIES LABELS endtoend)
-set_tests_properties(wayland_native wayland_input PROPERTIES LABELS wayland)
+set_tests_properties(wayland_native wayland_input wayland_sway PROPERTIES LABELS wayland)
 set_tests_properties(accessibility_bus PROPERTIES LABELS access)
 set_tests_properties(desktop_entry_valid metainfo_valid metainfo_release install_and_start debian_package
                      PROPERTIES LABELS package)

@@ -253,7 +253,7 @@ void BoardView::OpenClips()
 void BoardView::ReportClipError(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ovilane"), text, QMessageBox::Ok, w.Window);
-    GiveCloseButtonOnly(box);
+    DialogWithCloseOnly(box);
     SetRussianButtonTexts(box);
     box.exec();
 }

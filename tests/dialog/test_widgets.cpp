@@ -1,18 +1,11 @@
-// The caption label with its shadow, the flat glyph button and the dialogs'
-// own frame (a title bar with a close box only).
+// The caption label with its shadow and the flat glyph button.
 
-#include "DialogFrame.h"
-#include "DialogTitleBar.h"
 #include "GlyphButton.h"
 #include "ShadowLabel.h"
 #include "Waits.h"
 
-#include <QDialog>
 #include <QEnterEvent>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
-#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,16 +36,6 @@ int CountColour(const QImage& image, QRgb colour)
 QImage Grab(QWidget& w)
 {
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Every visible child of the dialog but the bar, in the dialog's coordinates.
-QList<QRect> ContentRects(const QWidget& dialog)
-{
-    QList<QRect> rects;
-    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && !qobject_cast<DialogTitleBar*>(child))
-            rects << child->geometry();
-    return rects;
 }
 
 }  // namespace
@@ -170,98 +153,6 @@ private slots:
         button.resize(120, 40);
         QVERIFY(button.glyph(true).isNull());
         QVERIFY(!Grab(button).isNull());
-    }
-
-    // A message box lays its contents out below the bar and inside the
-    // border; the close box answers as Esc does, with the escape button.
-    void ownTitleBarFramesAMessageBox()
-    {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
-                        QMessageBox::Yes | QMessageBox::Cancel);
-        QMessageBox plain(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
-                          QMessageBox::Yes | QMessageBox::Cancel);
-        GiveOwnTitleBar(box);
-        GiveOwnTitleBar(box);  // twice is once
-        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
-        plain.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plain, HangLimit));
-
-        // Inside the box's own loop only the press; a box left open would hang.
-        QRect closeAt;
-        QTimer::singleShot(0, &box, [&] {
-            auto* close = box.findChild<DialogCloseButton*>(QStringLiteral("DialogCloseButton"));
-            if (!close) {
-                box.done(-1);
-                return;
-            }
-            closeAt = QRect(close->mapTo(&box, QPoint(0, 0)), close->size());
-            QTest::mouseClick(close, Qt::LeftButton);
-        });
-        const int answer = box.exec();
-        QVERIFY2(closeAt.isValid(), "no close box");
-        QCOMPARE(closeAt.topLeft(), QPoint(box.width() - 1 - DialogTitleBar::ButtonMargin - DialogCloseButton::Size,
-                                           1 + DialogTitleBar::ButtonMargin));
-        QCOMPARE(box.findChild<DialogCloseButton*>()->accessibleName(), QStringLiteral("Закрыть"));
-
-        const auto bars = box.findChildren<DialogTitleBar*>();
-        QCOMPARE(bars.size(), 1);
-        QCOMPARE(bars[0]->geometry(), QRect(1, 1, box.width() - 2, DialogTitleBar::Height));
-        QCOMPARE(box.size(), plain.size() + QSize(2, DialogTitleBar::Height + 2));
-        const QRect inside = box.rect().adjusted(1, 1 + DialogTitleBar::Height, -1, -1);
-        for (const QRect& r : ContentRects(box))
-            QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("a child at %1,%2 %3x%4")
-                                                        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
-        const QImage picture = Grab(box);
-        QCOMPARE(picture.pixel(0, 0), qRgb(64, 64, 64));
-        QCOMPARE(picture.pixel(box.width() - 1, box.height() - 1), qRgb(64, 64, 64));
-        QCOMPARE(answer, int(QMessageBox::Cancel));
-    }
-
-    // A dialog of fixed size with placed children: they move inside the
-    // frame and the fixed size grows by it.
-    void ownTitleBarMovesPlacedContents()
-    {
-        QDialog dialog;
-        GiveOwnTitleBar(dialog);  // before the contents, as a form's constructor does
-        dialog.setFixedSize(100, 50);
-        auto* label = new QLabel(QStringLiteral("Поведение"), &dialog);
-        label->setGeometry(0, 0, 100, 50);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog, HangLimit));
-        QCOMPARE(dialog.size(), QSize(102, 76));
-        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        QCOMPARE(label->geometry(), QRect(1, 25, 100, 50));
-        dialog.hide();
-        dialog.show();  // framed once only
-        QCOMPARE(label->geometry(), QRect(1, 25, 100, 50));
-    }
-
-    // The bar shows the title in white on the active window's blue, and
-    // follows a change of title; the close box shows its cross.
-    void ownTitleBarShowsTheTitle()
-    {
-        QDialog dialog;
-        dialog.setWindowTitle(QStringLiteral("Настройка игроков"));
-        dialog.setFixedSize(200, 40);
-        GiveOwnTitleBar(dialog);
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog, HangLimit));
-        auto* bar = dialog.findChild<DialogTitleBar*>();
-        QVERIFY(bar);
-        const QImage titled = Grab(*bar);
-        QCOMPARE(titled.pixel(0, 0), qRgb(0, 0, 128));
-        QVERIFY(CountColour(titled, qRgb(255, 255, 255)) > 20);
-        dialog.setWindowTitle(QString());
-        QTRY_VERIFY_WITH_TIMEOUT(Grab(*bar) != titled, HangLimit);
-        const QImage untitled = Grab(*bar);
-        const QRect text(0, 0, bar->width() - 2 * DialogTitleBar::ButtonMargin - DialogCloseButton::Size, bar->height());
-        QCOMPARE(CountColour(untitled.copy(text), qRgb(255, 255, 255)), 0);
-
-        auto* close = bar->findChild<DialogCloseButton*>();
-        const QImage cross = Grab(*close);
-        QCOMPARE(cross.pixel(DialogCloseButton::Size / 2, DialogCloseButton::Size / 2), qRgb(0, 0, 0));
-        QCOMPARE(cross.pixel(0, 0), qRgb(255, 255, 255));
     }
 };
 

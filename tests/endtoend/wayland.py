@@ -39,6 +39,7 @@ from xsession import HANG_LIMIT, Failure, Image, NotReady, exit_status, wait_unt
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
 FIELD_GREEN = (0, 104, 0)
+WINDOW_GREEN = (0, 108, 0)
 VIEW = re.compile(r"View \d+ \(role ([^,]*), PID (\d+), surface ID (\d+), (.*), 0x[0-9a-f]+\):\n"
                   r"\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 # One view of the scene graph, listed from the top of the stack down;
@@ -197,6 +198,59 @@ def first_game(weston):
     return (board, origin) if board.is_start_position() and ringed else None
 
 
+def client_area(rect, origin):
+    """The main window's client area in the output, (x1, y1, x2, y2): the
+    board lies at its top left corner, and Qt's decoration, where it draws
+    one, is as wide at the bottom as at either side."""
+    x1, _, x2, y2 = rect
+    side = origin[0] - x1
+    return origin[0], origin[1], x2 - side, y2 - side
+
+
+def find_frame(image, area, min_width=120, min_height=60):
+    """The largest rectangle inside area whose one-pixel outline is of one
+    colour other than the field's green: a dialog's frame, (x1, y1, x2, y2)
+    with x2 and y2 outside; None if there is none."""
+    ax1, ay1, ax2, ay2 = area
+    greens = {bytes(FIELD_GREEN), bytes(WINDOW_GREEN)}
+    runs = collections.defaultdict(list)  # (x1, x2, colour) -> rows
+    for y in range(ay1, ay2):
+        row = image.region(ax1, y, ax2 - ax1, 1)
+        x = 0
+        while x < len(row) // 3:
+            colour = row[3 * x:3 * x + 3]
+            end = x + 1
+            while end < len(row) // 3 and row[3 * end:3 * end + 3] == colour:
+                end += 1
+            if end - x >= min_width and colour not in greens:
+                runs[(ax1 + x, ax1 + end, colour)].append(y)
+            x = end
+    best = None
+    for (x1, x2, colour), rows in runs.items():
+        for top in rows:
+            for bottom in reversed(rows):
+                if bottom - top + 1 < min_height:
+                    break
+                # An outline round something else, not a face of one colour.
+                sides = (bytes(image.pixel(x1 + 1, top + 1)) != colour and bytes(image.pixel(x1 + 1, bottom - 1)) != colour
+                         and all(bytes(image.pixel(x, y)) == colour for x in (x1, x2 - 1) for y in range(top, bottom + 1)))
+                if sides:
+                    rect = (x1, top, x2, bottom + 1)
+                    if not best or (x2 - x1) * (bottom - top) > (best[2] - best[0]) * (best[3] - best[1]):
+                        best = rect
+                    break
+    return best
+
+
+def check_centred(frame, area, what):
+    """The frame centred over the client area, to the pixel (a difference of
+    one in its own size or the area's leaves half a pixel either way)."""
+    off_x, off_y = (frame[0] + frame[2] - area[0] - area[2]) / 2, (frame[1] + frame[3] - area[1] - area[3]) / 2
+    print("%s at %s, %d x %d, off the middle of the client area %s by (%+.1f, %+.1f)"
+          % (what, frame[:2], frame[2] - frame[0], frame[3] - frame[1], area, off_x, off_y))
+    check(abs(off_x) <= 0.5 and abs(off_y) <= 0.5, "%s is not centred over the game" % what)
+
+
 class Installed:
     """The build installed under work and started on weston from another
     folder, with nothing but WAYLAND_DISPLAY and XDG_RUNTIME_DIR."""
@@ -214,7 +268,7 @@ class Installed:
         env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         self.proc = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=elsewhere, env=env,
                                      stdout=self.out, stderr=self.err, start_new_session=True)
-        self.rect = self.origin = self.surface = None
+        self.rect = self.origin = self.surface = self.client = None
 
     def window(self):
         """The main window's view, or None before it maps."""
@@ -243,8 +297,29 @@ class Installed:
         x1, y1, x2, y2 = self.rect
         check(x1 <= self.origin[0] and y1 <= self.origin[1] and self.origin[0] + 500 <= x2 and self.origin[1] + 500 <= y2,
               "the board at %s is not inside the window %s" % (self.origin, self.rect))
+        self.client = client_area(self.rect, self.origin)
         print("first game started, board at %s:\n%s" % (self.origin, board.text()))
         return board
+
+    def dialog(self):
+        """The frame of the dialog that shows over the game, or None. The
+        program shows no window besides the main one: its dialogs show
+        inside it."""
+        others = [v for v in self.weston.views() if v.role == "xdg_toplevel" and v.pid == self.proc.pid
+                  and v.surface != self.surface]
+        check(not others, "the program shows a window besides the main one: %s" % (others,))
+        return find_frame(self.weston.screenshot(), self.client)
+
+    def wait_dialog(self, what, width=None):
+        """The frame of the dialog once it shows (as wide as given), checked
+        centred over the game."""
+        frame = wait_until(what, lambda: (lambda f: f if f and (width is None or f[2] - f[0] == width) else None)(
+            self.dialog()), HANG_LIMIT, interval=0.2)
+        check_centred(frame, self.client, what)
+        return frame
+
+    def wait_no_dialog(self, what):
+        wait_until(what, lambda: self.dialog() is None, HANG_LIMIT, interval=0.2)
 
     def printed(self, name):
         """What the program wrote on its stdout or stderr so far."""
@@ -287,17 +362,25 @@ def report_failure(weston, artifacts, name):
         print("screenshot of the failure: " + target)
 
 
+def start_weston(weston):
+    weston.start()
+    print("weston with a panel of %d pixels: ok" % weston.panel_height())
+
+
+def check_still_running(program):
+    check(program.proc.poll() is None, "the program ended with status %s" % program.proc.returncode)
+    program.check_silent()
+
+
 def run(args):
     work = tempfile.mkdtemp(prefix="ovilane-wayland-")
     weston = Weston(work)
     program = None
     try:
-        weston.start()
-        print("weston with a panel of %d pixels: ok" % weston.panel_height())
+        start_weston(weston)
         program = Installed(args.build_dir, work, weston)
         program.wait_first_game()
-        check(program.proc.poll() is None, "the program ended with status %s" % program.proc.returncode)
-        program.check_silent()
+        check_still_running(program)
     except Exception:
         report_failure(weston, args.artifacts, "wayland")
         raise

@@ -15,13 +15,14 @@ screenshooter) and its scene graph. The run plays:
   surface at the pointer less its hot spot (6, 0), and its opaque pixels in
   weston's output just as the installed program's pictures have them;
 - the first move by hand, a copy, and the computers' answer;
-- the settings dialog from "Настройка": its own toplevel, on top, inside
-  the work area, in the game's frame (a 1 px border, a title bar of 24 px
-  with a close button, nothing of Qt's decoration); a drag of its title bar
-  moves it through weston by as much; Esc closes it; the second time its
-  kind picture takes presses and the close button closes it;
-- the exit question from Esc, in the same frame, whose close button
-  answers Cancel; the game then goes on with a move by hand; Esc and
+- the settings dialog from "Настройка": inside the main window (the program
+  shows no other window), centred over its client area to the pixel, in the
+  game's frame (a 1 px border, a title bar with a close box, 382 x 244 of
+  client area); a drag of its title bar moves it by as much; Esc closes it;
+  the second time it is centred again, its kind picture takes presses and
+  the close box closes it;
+- the exit question from Esc, centred too, in the same frame, whose close
+  box answers Cancel; the game then goes on with a move by hand; Esc and
   Return end the program with status 0, and it has printed nothing.
 """
 
@@ -44,12 +45,12 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 SCREEN = (WIDTH + 64, HEIGHT + 64)
 # The game's cursors at 1x: 32 x 32, the fingertip at 6, 0.
 CURSOR_SIDE, HOT_SPOT = 32, (6, 0)
-# The dialogs' frame on Wayland: a 1 px border round a title bar of 24 px
-# and the client area; the close button 20 x 20, 2 px from the bar's top
-# and right edges.
-BORDER, TITLE_BAR, CLOSE_SIDE, CLOSE_GAP = 1, 24, 20, 2
+# The dialogs' frame on Wayland: a 1 px border round a title bar and the
+# client area; the close box square, 2 px inside the bar's top and right
+# edges. The bar's height is the style's.
+BORDER, CLOSE_GAP = 1, 2
 SETTINGS_CLIENT = (382, 244)
-SETTINGS_TITLE = "Настройка игроков"
+SETTINGS_WIDTH = SETTINGS_CLIENT[0] + 2 * BORDER
 
 
 class Seat:
@@ -101,26 +102,16 @@ class Seat:
     def key(self, name):
         self.x.key(name)
 
-    def drag(self, start, by, window):
-        """Presses at start, moves by (dx, dy) and lets go once weston moved
-        the window's view (found by window()) that far; its rectangle then."""
+    def drag(self, start, by):
+        """Presses at start, moves by (dx, dy) in four steps and lets go."""
         x, y = start
-        rect = window().rect
-        wanted = (rect[0] + by[0], rect[1] + by[1], rect[2] + by[0], rect[3] + by[1])
         self.move(x, y)
         self.x.run(["xdotool", "mousedown", "1"])
-        # weston's move takes the pointer: its shell's surface, not the program's, shows the cursor.
-        client = window().pid
-        wait_until("weston to start moving the window", lambda: self.cursor_client() not in (client, None),
-                   HANG_LIMIT)
-        for step in range(1, 5):
-            self.x.run(["xdotool", "mousemove", str(x + by[0] * step // 4), str(y + by[1] * step // 4)])
         try:
-            wait_until("the window to follow the pointer", lambda: window().rect == wanted, HANG_LIMIT)
+            for step in range(1, 5):
+                self.move(x + by[0] * step // 4, y + by[1] * step // 4)
         finally:
             self.x.run(["xdotool", "mouseup", "1"])
-        wait_until("weston to end the move", lambda: self.cursor_client() == client, HANG_LIMIT)
-        return window().rect
 
 
 class Game(Program):
@@ -194,55 +185,22 @@ def check_cursor(seat, program, point, name, pictures):
           "weston's screenshooter does not show the %s cursor" % name)
 
 
-def frame_parts(rect):
-    """Where the game's frame puts the client area's corner, the close
-    button's centre and a grip on the title bar, in a view of rect."""
-    x1, y1, x2, _ = rect
-    client = (x1 + BORDER, y1 + BORDER + TITLE_BAR)
-    close = (x2 - BORDER - CLOSE_GAP - CLOSE_SIDE // 2, y1 + BORDER + CLOSE_GAP + CLOSE_SIDE // 2)
-    grip = (x1 + BORDER + 12, y1 + BORDER + TITLE_BAR // 2)
+def frame_parts(frame, title_bar):
+    """Where the game's frame puts the client area's corner, the close box's
+    centre and a grip on the title bar, in a frame (x1, y1, x2, y2)."""
+    x1, y1, x2, _ = frame
+    side = title_bar - 2 * CLOSE_GAP
+    client = (x1 + BORDER, y1 + BORDER + title_bar)
+    close = (x2 - BORDER - CLOSE_GAP - side // 2, y1 + BORDER + CLOSE_GAP + side // 2)
+    grip = (x1 + BORDER + 12, y1 + BORDER + title_bar // 2)
     return client, close, grip
 
 
-def frame_corner(image, rect):
-    """The close button and the border round the title bar's right end (the
-    bar's own shade runs across the window's width)."""
-    x1, y1, x2, _ = rect
-    button = image.region(x2 - BORDER - CLOSE_GAP - CLOSE_SIDE, y1 + BORDER + CLOSE_GAP, CLOSE_SIDE, CLOSE_SIDE)
-    top = image.region(x2 - BORDER - CLOSE_GAP - CLOSE_SIDE, y1, BORDER + CLOSE_GAP + CLOSE_SIDE, BORDER)
-    right = image.region(x2 - BORDER, y1, BORDER, BORDER + TITLE_BAR)
-    return button, top, right
-
-
-def check_placed(weston, view, main, what):
-    """A window of the game inside the work area, above the main window;
-    where weston put it, told against the main window's middle."""
-    panel = weston.panel_height()
-    x1, y1, x2, y2 = view.rect
-    check(0 <= x1 and panel <= y1 and x2 <= WIDTH and y2 <= HEIGHT,
-          "%s at %s is not inside the work area %s" % (what, view.rect, (0, panel, WIDTH, HEIGHT)))
-    toplevels = [v.surface for v in weston.views() if v.role == "xdg_toplevel"]
-    check(toplevels.index(view.surface) < toplevels.index(main.surface),
-          "%s does not lie above the main window" % what)
-    mx1, my1, mx2, my2 = main.rect
-    print("weston put %s at %s, off the main window's middle by (%+.1f, %+.1f)"
-          % (what, view.rect, (x1 + x2 - mx1 - mx2) / 2, (y1 + y2 - my1 - my2) / 2))
-
-
-def wait_drawn(weston, rect, before):
-    """weston's output over rect once the window that came there shows:
-    other than in the screenshot before it came, and the same in two reads
-    (the scene graph lists a view before the output shows it)."""
-    x1, y1, x2, y2 = rect
-
-    def region(image):
-        return image.region(x1, y1, x2 - x1, y2 - y1)
-    old = region(before)
-
-    def shown():
-        first, second = region(weston.screenshot()), region(weston.screenshot())
-        return first if first == second and first != old else None
-    wait_until("the window at %s to show" % (rect,), shown, HANG_LIMIT)
+def frame_corner(image, frame, title_bar):
+    """The title bar's right end with its close box and the border round it."""
+    x1, y1, x2, _ = frame
+    width = BORDER + CLOSE_GAP + title_bar
+    return image.region(x2 - width, y1, width, BORDER + title_bar)
 
 
 def copy_by_hand(seat, game, piece=None, target=None):
@@ -269,155 +227,168 @@ def check_unchanged(game, board, what):
           "player 1 lost the move or its suggestion %s" % what)
 
 
+def start(x, weston):
+    x.start(with_wm=False, size=SCREEN)
+    weston.start()
+    seat = Seat(x, weston)
+    seat.enter()
+    print("weston in X display %s, its pointer at the X pointer: ok" % x.display)
+    return seat
+
+
+def check_suggestion(seat, game):
+    """Player 1's suggestion: its piece pulses and its landing cell is ringed."""
+    seat.park()
+    piece = START_CELLS[1]
+    ring = game.find_ring()
+    check(ring is not None and max(abs(ring[0] - piece[0]), abs(ring[1] - piece[1])) in (1, 2),
+          "no target of %s is ringed: %s" % (piece, ring))
+    game.wait_loop(piece)
+    print("suggested piece %s and ring %s: ok" % (piece, ring))
+    return piece, ring
+
+
+def check_cursors(seat, game, program, first, piece, ring):
+    """The piece pressed, the pointer over an empty cell one away, then two
+    away: the plus and the minus. The cell one away, for the move."""
+    pictures = {name: cursor_picture(name, program.program_dir) for name in ("CURPLUS", "CURMINUS")}
+    step = ring if max(abs(ring[0] - piece[0]), abs(ring[1] - piece[1])) == 1 else (piece[0] - 1, piece[1] + 1)
+    jump = (piece[0] - 2, piece[1] + 2)
+    check(first.cells[step] == 0 and first.cells[jump] == 0, "the cells %s and %s are not empty" % (step, jump))
+    seat.click(*game.cell_centre(piece))
+    for cell, name in ((step, "CURPLUS"), (jump, "CURMINUS"), (step, "CURPLUS")):
+        seat.move(*game.cell_centre(cell))
+        check_cursor(seat, game, game.cell_centre(cell), name, pictures)
+        print("%s over %s: weston shows the program's %s: ok" % ("one away" if cell == step else "two away",
+                                                                  cell, name))
+    return step
+
+
+def first_move(seat, game, piece, step):
+    """The press on the cell one away copies the piece. The computers
+    answer, and the move comes back to player 1 once it is shown a new
+    suggestion (its colour under "Играют" alone shows while its move's
+    messages do too). None of them comes near it in one round."""
+    moved = copy_by_hand(seat, game, piece, step)
+    answered = game.wait_board("the computer players to answer",
+                               lambda b: b.cells != moved.cells and blue_to_move(game, b) > 500
+                               and max(b.rings.values()) >= 8)
+    check(game.find_ring() is not None, "player 1 is not shown a suggestion again")
+    print("computers answered:\n" + answered.text())
+    return answered
+
+
+def open_settings(seat, game, program, what):
+    """"Настройка" pressed: the dialog's frame, centred, and its title bar's height."""
+    seat.click(*game.at(512 + 48, 332 + 18))
+    seat.park()
+    frame = program.wait_dialog(what, SETTINGS_WIDTH)
+    title_bar = frame[3] - frame[1] - SETTINGS_CLIENT[1] - 2 * BORDER
+    check(16 <= title_bar <= 40, "the settings dialog's frame is %d x %d: a title bar of %d px"
+          % (frame[2] - frame[0], frame[3] - frame[1], title_bar))
+    return frame, title_bar
+
+
+def settings_moved_and_closed(seat, game, program, answered):
+    """Its frame; a drag of its title bar moves it as far, towards the
+    window's middle; Esc closes it, and player 1, a person, still has the move."""
+    frame, title_bar = open_settings(seat, game, program, "the settings dialog")
+    print("settings dialog inside the main window, in the game's frame with a title bar of %d px: ok" % title_bar)
+    corner = frame_corner(program.weston.screenshot(), frame, title_bar)
+    by = (60, -40)
+    seat.drag(frame_parts(frame, title_bar)[2], by)
+    seat.park()
+    wanted = (frame[0] + by[0], frame[1] + by[1], frame[2] + by[0], frame[3] + by[1])
+    wait_until("the dialog to follow the drag of its title bar", lambda: program.dialog() == wanted, HANG_LIMIT)
+    print("title bar dragged by %s: the dialog moved from %s to %s: ok" % (by, frame[:2], wanted[:2]))
+    seat.key("Escape")
+    program.wait_no_dialog("Esc to close the settings dialog")
+    check_unchanged(game, answered, "after Esc closed the dialog")
+    print("Esc closed the dialog, player 1 still to move: ok")
+    return corner, title_bar
+
+
+def settings_pressed_and_closed(seat, game, program, answered):
+    """Once more, centred again: player 1's kind picture pressed round
+    (nobody, computer, person again), then the close box; the game waits
+    for player 1."""
+    frame, title_bar = open_settings(seat, game, program, "the settings dialog again")
+    client, close, _ = frame_parts(frame, title_bar)
+
+    def kind_picture(column):
+        return program.weston.screenshot().region(client[0] + 9 + (column - 1) * 76, client[1] + 65, 60, 50)
+    person = kind_picture(1)
+    check(person != kind_picture(2), "player 1 shows the same kind as player 2")
+    for press in range(3):
+        shown = kind_picture(1)
+        seat.click(client[0] + 9 + 30, client[1] + 65 + 25)
+        seat.park()
+        wait_until("player 1's kind picture to change", lambda: kind_picture(1) != shown, HANG_LIMIT)
+        if press == 1:
+            check(kind_picture(1) == kind_picture(2), "two presses did not make player 1 a computer")
+    check(kind_picture(1) == person, "three presses did not make player 1 a person again")
+    seat.click(*close)
+    seat.park()
+    program.wait_no_dialog("the close box to close the dialog")
+    check_unchanged(game, answered, "after the close box closed the dialog")
+    print("the dialog took the presses, its close box closed it: ok")
+
+
+def exit_question_cancelled(seat, game, program, answered, corner, title_bar):
+    """The exit question: centred, the same frame; its close box answers Cancel."""
+    seat.key("Escape")
+    frame = program.wait_dialog("the exit question")
+    # The same bar's end as the settings dialog's, as high.
+    check(frame_corner(program.weston.screenshot(), frame, title_bar) == corner,
+          "the exit question's title bar does not end as the settings dialog's does")
+    seat.click(*frame_parts(frame, title_bar)[1])
+    seat.park()
+    program.wait_no_dialog("the close box to answer the question")
+    check(program.proc.poll() is None, "the close box of the exit question ended the program")
+    check_unchanged(game, answered, "after the exit question")
+    print("exit question in the game's frame, its close box answered Cancel: ok")
+
+
+def game_goes_on(seat, game):
+    """After the dialogs: a copy by hand, and the move passes on to the computers, who move."""
+    moved = copy_by_hand(seat, game)
+    game.wait_board("the move to pass on", lambda b: blue_to_move(game, b) < 100)
+    game.wait_board("the computers to move", lambda b: b.cells != moved.cells)
+    print("the game goes on after the dialogs: ok")
+
+
+def quit_by_keys(seat, program):
+    """Esc and Return (Yes, the default) end the program with status 0."""
+    seat.key("Escape")
+    program.wait_dialog("the exit question")
+    seat.key("Return")
+    try:
+        status = program.proc.wait(timeout=HANG_LIMIT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
+    check(status == 0, "the program ended with status %d%s" % (status, program.said()))
+    print("Esc and Yes: exit status 0: ok")
+    program.check_silent()
+
+
 def run(args):
     work = tempfile.mkdtemp(prefix="ovilane-wayland-input-")
     x = XSession("wayland-input")
     weston = Weston(work, x)
     program = None
     try:
-        x.start(with_wm=False, size=SCREEN)
-        weston.start()
-        seat = Seat(x, weston)
-        seat.enter()
-        print("weston in X display %s, its pointer at the X pointer: ok" % x.display)
+        seat = start(x, weston)
         program = Installed(args.build_dir, work, weston)
         first = program.wait_first_game()
         game = Game(program)
-        main = program.window()
-        pictures = {name: cursor_picture(name, program.program_dir) for name in ("CURPLUS", "CURMINUS")}
-
-        # Player 1's suggestion: its piece pulses and its landing cell is ringed.
-        seat.park()
-        piece = START_CELLS[1]
-        ring = game.find_ring()
-        check(ring is not None and max(abs(ring[0] - piece[0]), abs(ring[1] - piece[1])) in (1, 2),
-              "no target of %s is ringed: %s" % (piece, ring))
-        game.wait_loop(piece)
-        print("suggested piece %s and ring %s: ok" % (piece, ring))
-
-        # The piece pressed, the pointer over an empty cell one away, then two away.
-        step = ring if max(abs(ring[0] - piece[0]), abs(ring[1] - piece[1])) == 1 else (piece[0] - 1, piece[1] + 1)
-        jump = (piece[0] - 2, piece[1] + 2)
-        check(first.cells[step] == 0 and first.cells[jump] == 0, "the cells %s and %s are not empty" % (step, jump))
-        seat.click(*game.cell_centre(piece))
-        for cell, name in ((step, "CURPLUS"), (jump, "CURMINUS"), (step, "CURPLUS")):
-            seat.move(*game.cell_centre(cell))
-            check_cursor(seat, game, game.cell_centre(cell), name, pictures)
-            print("%s over %s: weston shows the program's %s: ok" % ("one away" if cell == step else "two away",
-                                                                      cell, name))
-
-        # The press on the cell one away copies the piece. The computers
-        # answer, and the move comes back to player 1 once it is shown a new
-        # suggestion (its colour under "Играют" alone shows while its move's
-        # messages do too). None of them comes near it in one round.
-        moved = copy_by_hand(seat, game, piece, step)
-        answered = game.wait_board("the computer players to answer",
-                                   lambda b: b.cells != moved.cells and blue_to_move(game, b) > 500
-                                   and max(b.rings.values()) >= 8)
-        check(game.find_ring() is not None, "player 1 is not shown a suggestion again")
-        print("computers answered:\n" + answered.text())
-
-        # The settings dialog from "Настройка", where the window's layout puts it.
-        def settings():
-            views = weston.toplevels(SETTINGS_TITLE)
-            return views[0] if views else None
-        before = weston.screenshot()
-        seat.click(*game.at(512 + 48, 332 + 18))
-        seat.park()
-        dialog = wait_until("the settings dialog", settings, HANG_LIMIT)
-        check(dialog.pid == program.proc.pid, "the settings dialog is not the program's")
-        # weston's desktop shell puts every new window, a dialog too, at a
-        # pseudo-random place inside the work area of the pointer's output:
-        # it centres no dialog over its parent, and a Wayland client cannot
-        # place itself. So the dialog is only seen to lie inside and on top.
-        check_placed(weston, dialog, main, "the settings dialog")
-        size = (dialog.rect[2] - dialog.rect[0], dialog.rect[3] - dialog.rect[1])
-        framed = (SETTINGS_CLIENT[0] + 2 * BORDER, SETTINGS_CLIENT[1] + TITLE_BAR + 2 * BORDER)
-        check(size == framed, "the settings dialog's view is %d x %d, not %d x %d with the game's frame alone"
-              % (size + framed))
-        wait_drawn(weston, dialog.rect, before)
-        corner = frame_corner(weston.screenshot(), dialog.rect)
-        print("settings dialog %d x %d, its own toplevel in the game's frame: ok" % size)
-
-        # A drag of its title bar moves it through weston, towards the output's middle.
-        x1, y1, x2, y2 = dialog.rect
-        by = (60 if x1 + x2 < WIDTH else -60, 40 if y1 + y2 < HEIGHT + weston.panel_height() else -40)
-        moved_to = seat.drag(frame_parts(dialog.rect)[2], by, settings)
-        print("title bar dragged by %s: the dialog moved from %s to %s: ok" % (by, dialog.rect, moved_to))
-        seat.park()
-        check(settings().rect == moved_to, "the dialog did not stay where it was dragged: %s" % (settings().rect,))
-
-        # Esc closes it; player 1, a person, still has the move.
-        seat.key("Escape")
-        wait_until("the settings dialog to close", lambda: not settings(), HANG_LIMIT)
-        check_unchanged(game, answered, "after Esc closed the dialog")
-        print("Esc closed the dialog, player 1 still to move: ok")
-
-        # Once more: player 1's kind picture pressed round (nobody, computer,
-        # person again), then the close button; the game waits for player 1.
-        before = weston.screenshot()
-        seat.click(*game.at(512 + 48, 332 + 18))
-        seat.park()
-        dialog = wait_until("the settings dialog again", settings, HANG_LIMIT)
-        check_placed(weston, dialog, main, "the settings dialog the second time")
-        client, close, _ = frame_parts(dialog.rect)
-        wait_drawn(weston, dialog.rect, before)
-
-        def kind_picture(column):
-            return weston.screenshot().region(client[0] + 9 + (column - 1) * 76, client[1] + 65, 60, 50)
-        person = kind_picture(1)
-        check(person != kind_picture(2), "player 1 shows the same kind as player 2")
-        for press in range(3):
-            shown = kind_picture(1)
-            seat.click(client[0] + 9 + 30, client[1] + 65 + 25)
-            seat.park()
-            wait_until("player 1's kind picture to change", lambda: kind_picture(1) != shown, HANG_LIMIT)
-            if press == 1:
-                check(kind_picture(1) == kind_picture(2), "two presses did not make player 1 a computer")
-        check(kind_picture(1) == person, "three presses did not make player 1 a person again")
-        seat.click(*close)
-        seat.park()
-        wait_until("the close button to close the dialog", lambda: not settings(), HANG_LIMIT)
-        check_unchanged(game, answered, "after the close button closed the dialog")
-        print("the dialog took the presses, its close button closed it: ok")
-
-        # The exit question: the same frame; its close button answers Cancel.
-        def question():
-            views = [v for v in weston.toplevels("Ovilane") if v.surface != main.surface]
-            return views[0] if views else None
-        before = weston.screenshot()
-        seat.key("Escape")
-        box = wait_until("the exit question", question, HANG_LIMIT)
-        check(box.pid == program.proc.pid, "the exit question is not the program's")
-        check_placed(weston, box, main, "the exit question")
-        wait_drawn(weston, box.rect, before)
-        check(frame_corner(weston.screenshot(), box.rect) == corner,
-              "the exit question's title bar does not end as the settings dialog's does")
-        seat.click(*frame_parts(box.rect)[1])
-        seat.park()
-        wait_until("the close button to answer the question", lambda: not question(), HANG_LIMIT)
-        check(program.proc.poll() is None, "the close button of the exit question ended the program")
-        check_unchanged(game, answered, "after the exit question")
-        print("exit question in the game's frame, its close button answered Cancel: ok")
-
-        # After the dialogs the game goes on: a copy by hand, and the move
-        # passes on to the computers, who move.
-        moved = copy_by_hand(seat, game)
-        game.wait_board("the move to pass on", lambda b: blue_to_move(game, b) < 100)
-        game.wait_board("the computers to move", lambda b: b.cells != moved.cells)
-        print("the game goes on after the dialogs: ok")
-
-        # Esc and Return (Yes, the default) end the program with status 0.
-        seat.key("Escape")
-        wait_until("the exit question", question, HANG_LIMIT)
-        seat.key("Return")
-        try:
-            status = program.proc.wait(timeout=HANG_LIMIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
-        check(status == 0, "the program ended with status %d%s" % (status, program.said()))
-        print("Esc and Yes: exit status 0: ok")
-        program.check_silent()
+        piece, ring = check_suggestion(seat, game)
+        step = check_cursors(seat, game, program, first, piece, ring)
+        answered = first_move(seat, game, piece, step)
+        corner, title_bar = settings_moved_and_closed(seat, game, program, answered)
+        settings_pressed_and_closed(seat, game, program, answered)
+        exit_question_cancelled(seat, game, program, answered, corner, title_bar)
+        game_goes_on(seat, game)
+        quit_by_keys(seat, program)
     except Exception:
         report_failure(weston, args.artifacts, "wayland-input")
         raise

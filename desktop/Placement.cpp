@@ -1,0 +1,8 @@
+#include "Placement.h"
+
+#include <QGuiApplication>
+
+bool PlacesOwnWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
