@@ -6,6 +6,7 @@
 #include "DialogFrame.h"
 #include "FrameGap.h"
 #include "PaintBox.h"
+#include "MessageBoxIcon.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
 #include "ShadowLabel.h"
@@ -335,6 +336,7 @@ bool TForm1::FormCloseQuery()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
+    GiveScaledIcon(box);
     box.setDefaultButton(QMessageBox::Yes);
     GiveCloseButtonOnly(box);
     SetRussianButtonTexts(box);
