@@ -100,8 +100,10 @@ inline void ShadeBall(QImage& img, double cx, double cy, double rx, double ry,
                         col = Mix(c.dark, c.body, Clamp01((d + 0.65) / 1.2));
                     else
                         col = Mix(c.body, c.light, std::pow(Clamp01((d - 0.55) / 0.45), 1.6));
-                    // A little light thrown back from the board at the lower left rim.
-                    const double rim = std::pow(Clamp01(1 - nz), 3) * Clamp01(-(u * lightX + v * lightY));
+                    // A little light thrown back from the board at the lower left rim
+                    // (none on the lit half, where the power is not worth its time).
+                    const double away = Clamp01(-(u * lightX + v * lightY));
+                    const double rim = away > 0 ? std::pow(Clamp01(1 - nz), 3) * away : 0;
                     col = Mix(col, c.body, 0.35 * rim);
                     if (brighten > 0)
                         col = Mix(col, c.light, brighten * (0.4 + 0.6 * Clamp01(d)));
