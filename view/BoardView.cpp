@@ -3,8 +3,8 @@
 #include "BoardAccess.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
-#include "PaintBox.h"
 #include "MessageBoxIcon.h"
+#include "PaintBox.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
 

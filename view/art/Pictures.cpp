@@ -387,6 +387,8 @@ QPainterPath Type(const QString& text, const QRectF& box, bool smallLetters)
     const QFontMetricsF metrics(font);
     const QRectF ink = path.boundingRect();
     const double height = smallLetters ? metrics.xHeight() : metrics.capHeight();
+    if (ink.isEmpty() || !(height > 0))
+        return {};  // no font with these letters: no type rather than a fault
     QTransform fit;
     fit.translate(box.left(), box.bottom());
     fit.scale(box.width() / ink.width(), box.height() / height);
