@@ -3,7 +3,8 @@
 // picture of every cell where it lies), drawn afresh, and asked for again
 // once it is kept; and the cells of a board in the middle of a game, with
 // every colour on cells of every offset. At 1x and 2x it is the shipped
-// files; at 1.25x and 1.75x it is drawn at run time from the description.
+// files (at 1.5x the cells that start half a pixel into one are drawn);
+// at 1.25x, 1.75x and 2.5x it is drawn at run time from the description.
 
 #include "BoardGeometry.h"
 #include "GameTypes.h"
@@ -86,7 +87,7 @@ void KeptBoardArt(benchmark::State& state)
 } // namespace
 
 // The ratio in hundredths.
-BENCHMARK(FirstBoardArt)->Arg(100)->Arg(125)->Arg(175)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstBoardArt)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->Arg(250)->Unit(benchmark::kMillisecond);
 // Its parts.
 BENCHMARK(FirstBoardPicture)->Arg(125)->Arg(175)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstCellsOfAGame)->Arg(125)->Arg(175)->Unit(benchmark::kMillisecond);
