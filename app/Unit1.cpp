@@ -6,6 +6,7 @@
 #include "DialogFrame.h"
 #include "DialogsWithWindow.h"
 #include "FrameGap.h"
+#include "MessageBoxIcon.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
@@ -319,6 +320,7 @@ bool TForm1::FormCloseQuery()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
+    GiveScaledIcon(box);
     box.setDefaultButton(QMessageBox::Yes);
     DialogWithCloseOnly(box);
     SetRussianButtonTexts(box);

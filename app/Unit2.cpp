@@ -4,6 +4,7 @@
 #include "AccessText.h"
 #include "DialogFrame.h"
 #include "GlyphButton.h"
+#include "MessageBoxIcon.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
 
@@ -320,6 +321,7 @@ bool TForm2::FormCloseQuery()
     if (n < 2) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
                         QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
+        GiveScaledIcon(box);
         DialogWithCloseOnly(box);
         SetRussianButtonTexts(box);
         box.exec();

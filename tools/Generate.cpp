@@ -66,6 +66,8 @@ QImage Sheet()
             put(940 + i * 250, top, Pictures::Kind(i, scale), zoom);
         put(40, top + 210, Pictures::GlyphNewGame(scale), 1.5 * zoom);
         put(250, top + 210, Pictures::GlyphContinue(scale), 1.5 * zoom);
+        for (int i = 0; i < 3; ++i)
+            put(1800 + i * 150, top, Pictures::MessageIcon(i, scale), zoom);
         for (int i = 1; i <= 5; ++i)
             put(460 + (i - 1) * 140, top + 210, Pictures::Cursor(i, scale), zoom);
         const auto conv = Pictures::ConversionFrames(scale);
@@ -102,21 +104,9 @@ int main(int argc, char** argv)
         return Sheet().save(args[3], "PNG") ? 0 : 1;
 
     bool ok = true;
-    const char* cursors[] = {"CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
-    for (double scale : Pictures::Scales) {
-        auto save = [&](const QString& name, const QImage& img) {
-            ok &= Save(root, Pictures::ScaledName(name, scale), img);
-        };
-        save("images/board.png", Pictures::Board(scale));
-        for (int i = 0; i < 6; ++i)
-            save(QStringLiteral("images/cell%1.png").arg(i), Pictures::Cell(i, scale));
-        for (int i = 0; i < 3; ++i)
-            save(QStringLiteral("images/kind%1.png").arg(i), Pictures::Kind(i, scale));
-        save("images/glyph_newgame.png", Pictures::GlyphNewGame(scale));
-        save("images/glyph_continue.png", Pictures::GlyphContinue(scale));
-        for (int i = 0; i < 5; ++i)
-            save(QStringLiteral("cursors/%1.png").arg(QLatin1String(cursors[i])), Pictures::Cursor(i + 1, scale));
-    }
+    for (double scale : Pictures::Scales)
+        for (const QString& name : Pictures::Names())
+            ok &= Save(root, Pictures::ScaledName(name, scale), Pictures::Draw(name, scale));
     ok &= Save(root, "images/icon.png", Pictures::Icon(32));
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= Save(root, QStringLiteral("icons/hicolor/%1x%1/apps/org.ovilane.Ovilane.png").arg(n), Pictures::Icon(n));

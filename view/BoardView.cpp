@@ -3,6 +3,7 @@
 #include "BoardAccess.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
+#include "MessageBoxIcon.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
@@ -135,13 +136,7 @@ void BoardView::LoadArt(qreal ratio)
 
     static const char* const names[] = {"", "CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
     for (int i = 1; i <= 5; ++i) {
-        QPixmap art = LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), ratio);
-        if (art.devicePixelRatio() != ratio && ratio > 1) {
-            // Between the scales the next larger art, smoothly down to the screen's size.
-            const int side = qRound(32 * ratio);
-            art = art.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            art.setDevicePixelRatio(ratio);
-        }
+        const QPixmap art = LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), ratio);
         // Every cursor points with its fingertip at logical 6, 0. X11 takes
         // a cursor's hot spot in the pixels of its image, Wayland in logical
         // pixels, and Qt passes it on as given.
@@ -168,7 +163,7 @@ void BoardView::ScreenScaleChanged(qreal ratio)
 
 void BoardView::ReopenClips()
 {
-    if (!clipsOpened || clipScale == artScale)
+    if (!clipsOpened || clipScale == ClipScale(artScale))
         return;
     // A conversion that plays finishes with the clip it started with.
     if (RunningConversions > 0) {
@@ -190,13 +185,14 @@ bool BoardView::OpenClip(ClipControl& control, const QString& name, int framesNe
     return control.Open(name, framesNeeded);
 }
 
-void BoardView::CreateCellBitmap()
+void BoardView::CreateCellBitmap(QSize device)
 {
     const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
-    cellBitmap = QImage(QSize(CellSize, CellSize) * ratio, QImage::Format_RGB16);
+    if (device.isEmpty())
+        device = QSize(CellSize, CellSize) * ratio;
+    cellBitmap = QImage(device, QImage::Format_RGB16);
     cellBitmap.setDevicePixelRatio(ratio);
     cellBitmap.fill(Qt::black);
-    composedCells.clear();
 }
 
 void BoardView::CreateAnimators()
@@ -227,7 +223,7 @@ void BoardView::OpenClips()
     if (clipsOpened)
         return;
     clipsOpened = true;
-    clipScale = artScale;
+    clipScale = ClipScale(artScale);
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
         OpenClip(*animators[1], QStringLiteral("allColors.avi"), ConversionFramesNeeded);
@@ -253,6 +249,7 @@ void BoardView::OpenClips()
 void BoardView::ReportClipError(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ovilane"), text, QMessageBox::Ok, w.Window);
+    GiveScaledIcon(box);
     DialogWithCloseOnly(box);
     SetRussianButtonTexts(box);
     box.exec();
@@ -263,24 +260,37 @@ void BoardView::ReportClipError(const QString& text)
 const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 {
     const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
-    if (cellBitmap.isNull() || cellBitmap.devicePixelRatio() != ratio)
-        CreateCellBitmap();
     const uint8_t shown = value <= PlayerCount ? value : 0;
     const int32_t radius = Marked == CellPoint{x, y} && RingRadius > 0 ? RingRadius : 0;
     // The device pixels of the cell's rectangle, its edges on the nearest
-    // ones: at 1.5x a cell is 52 or 53 pixels wide, and no cell covers a
-    // pixel of the rod beside it that its rectangle does not.
+    // ones: at 1.75x a cell is 61 or 62 pixels wide and high, and no cell
+    // covers a pixel of the rod beside it that its rectangle does not. Its
+    // picture is drawn for where it lies, so that it covers them exactly.
     const CellRectangle r = CellRect(x, y);
-    const QSize device(qRound(r.Right * ratio) - qRound(r.Left * ratio), qRound(r.Bottom * ratio) - qRound(r.Top * ratio));
-    QImage& composed = composedCells[{shown, radius, device.width(), device.height()}];
-    if (!composed.isNull())
+    const QPoint corner(qRound(r.Left * ratio), qRound(r.Top * ratio));
+    const QSize device(qRound(r.Right * ratio) - corner.x(), qRound(r.Bottom * ratio) - corner.y());
+    const QImage art = LoadCellArt(shown, ratio, QPoint(r.Left, r.Top));
+    QImage& composed = composedCells[{art.cacheKey(), radius}];
+    if (!composed.isNull() && composed.size() == device)
         return composed;
+    if (cellBitmap.size() != device || cellBitmap.devicePixelRatio() != ratio)
+        CreateCellBitmap(device);
+    // Wholly painted before the picture goes over it: should the picture
+    // fall short of the rectangle, no pixel shows what memory held.
+    cellBitmap.fill(QColor(0, 104, 0));
     {
         QPainter cell(&cellBitmap);
-        DrawArt(cell, QRectF(0, 0, CellSize, CellSize), IL[shown]);
+        if (art.devicePixelRatio() == ratio) {
+            cell.drawImage(QPoint(0, 0), art);
+        } else {
+            cell.setRenderHint(QPainter::SmoothPixmapTransform);
+            cell.drawImage(QRectF(0, 0, CellSize, CellSize), art);
+        }
         if (radius > 0) {
             // A two-pixel ring whose outermost pixels lie radius pixels from
-            // the middle pixel (17, 17); the piece shows through.
+            // the middle pixel (17, 17); the piece shows through. It keeps
+            // to the board's device grid as the picture does.
+            cell.translate((r.Left * ratio - corner.x()) / ratio, (r.Top * ratio - corner.y()) / ratio);
             const qreal c = CellSize / 2 + 0.5;
             cell.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
             cell.setBrush(Qt::NoBrush);
@@ -288,10 +298,7 @@ const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
         }
     }
     // Converted as the canvas would convert it.
-    composed = QImage(device, QImage::Format_RGB32);
-    composed.setDevicePixelRatio(ratio);
-    QPainter canvas(&composed);
-    canvas.drawImage(QPoint(0, 0), cellBitmap);
+    composed = cellBitmap.convertToFormat(QImage::Format_RGB32);
     return composed;
 }
 

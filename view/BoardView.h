@@ -154,7 +154,8 @@ private:
     void ScreenScaleChanged(qreal ratio);
     void ReopenClips();
     bool OpenClip(ClipControl& control, const QString& name, int framesNeeded);
-    void CreateCellBitmap();
+    // The cell bitmap at a cell's device size (35 x 35 at the ratio by default).
+    void CreateCellBitmap(QSize device = {});
     void CreateAnimators();
     void PrepareSelectionClip();
     // Hands the prepared move to the player to move, by its kind.
@@ -175,10 +176,10 @@ private:
     std::array<QPixmap, 6> IL;
     QPixmap boardPicture;
     QImage cellBitmap;
-    // Each cell picture as the canvas takes it, by value and ring radius
-    // (0: none), composed once: a tick of the ring only copies pixels.
-    // At 1.5x cells are 52 or 53 device pixels wide and high.
-    std::map<std::tuple<uint8_t, int32_t, int, int>, QImage> composedCells;
+    // Each cell picture as the canvas takes it, by the cell's art (its value
+    // and where it lies on the device pixels) and ring radius (0: none),
+    // composed once: a tick of the ring only copies pixels.
+    std::map<std::pair<qint64, int32_t>, QImage> composedCells;
     std::array<ClipControl*, 9> animators{};  // 1..8
     std::array<QCursor, 6> cursors;           // slots 1..5
     // The cells the last move captures, kept apart from the target lists so

@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "GlyphButton.h"
 #include "RecordingView.h"
+#include "ScaledArt.h"
 #include "Unit2.h"
 #include "Waits.h"
 
@@ -47,7 +48,8 @@ std::array<QPixmap, 6> MakeCellImages()
 class BoxAnswerer : public QObject {
 public:
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The box's icon, and the warning picture drawn for the box's ratio.
+    QImage icon, warning;
     int seen = 0;
 
     void Arm()
@@ -61,7 +63,8 @@ private:
     {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
-            icon = box->icon();
+            icon = box->iconPixmap().toImage();
+            warning = LoadScaledArt(QStringLiteral(":/images/box_warning.png"), box->devicePixelRatioF()).toImage();
             ++seen;
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
             return;
@@ -351,7 +354,8 @@ private slots:
         CloseBy(way);
         QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, HangLimit);
         QCOMPARE(answer.text, Warning);
-        QCOMPARE(answer.icon, QMessageBox::Warning);
+        QVERIFY(!answer.icon.isNull());
+        QCOMPARE(answer.icon, answer.warning);
         QVERIFY(dialog->isVisible());
         QVERIFY(game->DialogOpen);
         QCOMPARE(game->Players, running);

@@ -2,6 +2,8 @@
 // geometry and the other windows rely on, and that the committed files are
 // exactly what the generator draws.
 
+#include "Pictures.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
@@ -147,6 +149,10 @@ private slots:
     void cursorsAtScale();
     void drawnForTheScaleNotEnlarged_data();
     void drawnForTheScaleNotEnlarged();
+    void nobodyIsTypeAboveOneX_data();
+    void nobodyIsTypeAboveOneX();
+    void shippedSetsAreTheDescription_data();
+    void shippedSetsAreTheDescription();
     void regeneratingGivesTheCommittedFiles();
 };
 
@@ -731,6 +737,70 @@ void TestResources::drawnForTheScaleNotEnlarged()
     const double share = UniformBlocks(img, QRect(area.topLeft() * 2, area.size() * 2),
                                        [&](QRgb c) { return c != background && c != FieldGreen; });
     QVERIFY2(share < 0.7, qPrintable(QString::number(share)));
+}
+
+void TestResources::nobodyIsTypeAboveOneX_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("type");
+    QTest::newRow("1x, pixel letters") << 1.0 << false;
+    QTest::newRow("1.5x") << 1.5 << true;
+    QTest::newRow("2x") << 2.0 << true;
+}
+
+void TestResources::nobodyIsTypeAboveOneX()
+{
+    // "НЕТ игрока" in the letters' box: the pixel letters of 1x have hard
+    // edges (the field's green and the shadow only, on whole pixels),
+    // type drawn at the device size has smooth ones, and at 2x it is not
+    // the pixel letters doubled, whose every 2 x 2 block is of one colour.
+    QFETCH(double, scale);
+    QFETCH(bool, type);
+    const QImage img = Load(AtScale(":/images/kind2.png", scale));
+    const QRect box = DeviceRect({14, 4}, {45, 25}, scale);
+    const auto letter = [](QRgb c) { return qGreen(c) > qRed(c); };
+    QSet<QRgb> shades;
+    for (QRgb c : Colours(img, box))
+        if (letter(c))
+            shades.insert(c);
+    QCOMPARE(shades.size() > 1, type);
+    if (scale == 2) {
+        const double share = UniformBlocks(img, box, [&](QRgb) { return true; });
+        int letterBlocks = 0, uniform = 0;
+        for (int y = box.top() & ~1; y + 1 <= box.bottom(); y += 2)
+            for (int x = box.left() & ~1; x + 1 <= box.right(); x += 2) {
+                const QRgb c = img.pixel(x, y);
+                if (!(letter(c) || letter(img.pixel(x + 1, y)) || letter(img.pixel(x, y + 1)) || letter(img.pixel(x + 1, y + 1))))
+                    continue;
+                ++letterBlocks;
+                uniform += img.pixel(x + 1, y) == c && img.pixel(x, y + 1) == c && img.pixel(x + 1, y + 1) == c;
+            }
+        QVERIFY(letterBlocks > 50);
+        const double letters = double(uniform) / letterBlocks;
+        QVERIFY2(letters < 0.6, qPrintable(QString("%1 of the letters' blocks, %2 of all, are of one colour")
+                                               .arg(letters).arg(share)));
+    }
+}
+
+void TestResources::shippedSetsAreTheDescription_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("scale");
+    for (double scale : Pictures::Scales)
+        for (const QString& name : Pictures::Names())
+            QTest::addRow("%s at %gx", qPrintable(name), scale) << name << scale;
+}
+
+void TestResources::shippedSetsAreTheDescription()
+{
+    // The program draws every other ratio from the same description at run
+    // time: what it ships must be that description to the byte.
+    QFETCH(QString, name);
+    QFETCH(double, scale);
+    QImage shipped = Load(AtScale(":/" + name, scale));
+    QVERIFY(!shipped.isNull());
+    shipped.setDevicePixelRatio(1);  // which the name "@2x" gives it
+    QCOMPARE(shipped, Pictures::Draw(name, scale).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestResources::regeneratingGivesTheCommittedFiles()

@@ -1,16 +1,25 @@
-// On a screen of a higher density (the test runs at QT_SCALE_FACTOR 2 and
-// 1.5) the board keeps its logical geometry and draws at the full
-// resolution: the pictures drawn for the scale, pixel for pixel, not the 1x
-// pictures enlarged, and the ring and the text sharp.
+// The board at the device pixel ratios of common screens, 1 to 2.5: six
+// offscreen screens of those ratios, the board's window moved to each. The
+// board keeps its logical geometry and draws at the full resolution: every
+// picture drawn for the exact ratio, pixel for pixel, each cell covering
+// its device pixels exactly, the rods on device pixels, the ring and the
+// message boxes' icons sharp; at 1x exactly the board it always was.
 
 #include "BoardHost.h"
+#include "MessageBoxIcon.h"
+#include "Pictures.h"
+#include "ScaledArt.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
-
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -18,11 +27,88 @@ namespace {
 const BoardRows Spread{"1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.",
                        ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1"};
 
-// The device pixels of a logical rectangle, each edge on the nearest one.
-QRect DeviceRect(const QRect& logical, qreal ratio)
+const QRgb FieldGreen = qRgb(0, 104, 0);
+
+// First and last logical pixel of each rod of the board picture.
+const int VerticalRods[11][2] = {{20, 28}, {65, 73}, {110, 118}, {155, 163}, {199, 207}, {244, 252},
+                                 {289, 297}, {334, 342}, {379, 387}, {423, 431}, {468, 476}};
+const int HorizontalRods[11][2] = {{16, 24}, {61, 68}, {105, 113}, {150, 158}, {195, 203}, {240, 248},
+                                   {285, 292}, {329, 337}, {374, 382}, {419, 427}, {464, 472}};
+
+// The device pixel on which a logical edge falls: the nearest, halves up.
+int Device(double logical, qreal ratio) { return int(std::floor(logical * ratio + 0.5)); }
+
+// The device pixels of a cell's rectangle, each edge on the nearest one.
+QRect DeviceCell(int32_t x, int32_t y, qreal ratio)
 {
-    const int left = qRound(logical.left() * ratio), top = qRound(logical.top() * ratio);
-    return QRect(left, top, qRound((logical.right() + 1) * ratio) - left, qRound((logical.bottom() + 1) * ratio) - top);
+    const CellRectangle r = CellRect(x, y);
+    return QRect(QPoint(Device(r.Left, ratio), Device(r.Top, ratio)),
+                 QPoint(Device(r.Right, ratio) - 1, Device(r.Bottom, ratio) - 1));
+}
+
+bool UnderACell(QPoint device, qreal ratio)
+{
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x)
+            if (DeviceCell(x, y, ratio).contains(device))
+                return true;
+    return false;
+}
+
+void AddRatios()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5})
+        QTest::addRow("%gx", ratio) << ratio;
+}
+
+QScreen* ScreenOf(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    return nullptr;
+}
+
+// The host's window on the screen of the ratio, its board drawn there.
+bool PutOn(BoardHost& host, qreal ratio)
+{
+    QScreen* screen = ScreenOf(ratio);
+    if (!screen)
+        return false;
+    host.window.windowHandle()->setScreen(screen);
+    host.window.move(screen->geometry().topLeft() + QPoint(40, 40));
+    return QTest::qWaitFor([&] { return host.pb->devicePixelRatioF() == ratio; }, HangLimit);
+}
+
+// The board as it must look, composed here from the description: the board
+// picture drawn for the ratio, and each cell's picture, drawn for where its
+// corner lies within its first device pixel and through the cell bitmap's
+// 16-bit colour, over the device pixels of its rectangle.
+QImage ComposedBoard(const Game& game, qreal ratio)
+{
+    QImage expected = Pictures::Board(ratio).convertToFormat(QImage::Format_RGB32);
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x) {
+            const CellRectangle r = CellRect(x, y);
+            const QRect device = DeviceCell(x, y, ratio);
+            const QPointF offset(r.Left * ratio - device.left(), r.Top * ratio - device.top());
+            const QImage cell = Pictures::Cell(game.GetCell(x, y), ratio, offset)
+                                    .convertToFormat(QImage::Format_RGB16)
+                                    .convertToFormat(QImage::Format_RGB32);
+            if (cell.size() != device.size())
+                return {};
+            QPainter(&expected).drawImage(device.topLeft(), cell);
+        }
+    return expected;
+}
+
+// A picture's pixels alone, whatever ratio it carries.
+QImage Plain(const QImage& picture)
+{
+    QImage plain = picture.convertToFormat(QImage::Format_ARGB32);
+    plain.setDevicePixelRatio(1);
+    return plain;
 }
 
 // The share of the 2 x 2 blocks on the even grid, among those whose pixels
@@ -59,20 +145,7 @@ bool OnPieceOrRod(QPointF p)
                 return true;
         return false;
     };
-    static const int vertical[11][2] = {{20, 28}, {65, 73}, {110, 118}, {155, 163}, {199, 207}, {244, 252},
-                                        {289, 297}, {334, 342}, {379, 387}, {423, 431}, {468, 476}};
-    static const int horizontal[11][2] = {{16, 24}, {61, 68}, {105, 113}, {150, 158}, {195, 203}, {240, 248},
-                                          {285, 292}, {329, 337}, {374, 382}, {419, 427}, {464, 472}};
-    return inLattice && (onRod(p.x(), vertical) || onRod(p.y(), horizontal));
-}
-
-// The picture drawn for a scale, as plain pixels.
-QImage ArtAt(const QString& path, qreal scale)
-{
-    const int dot = path.lastIndexOf('.');
-    QImage art = QImage(path.left(dot) + QString("@%1x").arg(scale) + path.mid(dot)).convertToFormat(QImage::Format_RGB32);
-    art.setDevicePixelRatio(1);
-    return art;
+    return inLattice && (onRod(p.x(), VerticalRods) || onRod(p.y(), HorizontalRods));
 }
 
 } // namespace
@@ -80,20 +153,123 @@ QImage ArtAt(const QString& path, qreal scale)
 class TestBoardHiDpi : public QObject {
     Q_OBJECT
 private slots:
-    void drawsAtTheDevicePixelRatio();
+    void everyPixelBelongsToAPicture_data() { AddRatios(); }
+    void everyPixelBelongsToAPicture();
+    void rodsOnDevicePixels_data() { AddRatios(); }
+    void rodsOnDevicePixels();
+    void oneXIsTheBoardItWas();
+    void ringDrawnAtTheRatio();
     void piecesAndRodsAreNotEnlargedFrom1x();
-    void boardAndCellsArePixelForPixelTheirArt();
+    void messageBoxIconDrawnForTheRatio_data() { AddRatios(); }
+    void messageBoxIconDrawnForTheRatio();
+    void anyRatioGetsItsArt_data();
+    void anyRatioGetsItsArt();
 };
 
-void TestBoardHiDpi::drawsAtTheDevicePixelRatio()
+void TestBoardHiDpi::everyPixelBelongsToAPicture()
+{
+    QFETCH(qreal, ratio);
+    BoardHost host;
+    QVERIFY(PutOn(host, ratio));
+    host.Setup(Spread, "hcccc");
+    host.view.MarkTarget(NoCell);
+    const QImage board = host.Grab();
+    QCOMPARE(board.size(), QSize(Device(500, ratio), Device(500, ratio)));
+    const auto compare = [&] {
+        const QImage board = host.Grab();
+        const QImage expected = ComposedBoard(host.game, ratio);
+        if (expected.isNull())
+            return QString("a cell's picture does not cover its device pixels exactly");
+        QRect differing;
+        int count = 0;
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                if (board.pixel(x, y) != expected.pixel(x, y)) {
+                    differing |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        return count == 0 ? QString() : QString("%1 pixels differ within %2,%3 %4x%5").arg(count)
+                                            .arg(differing.x()).arg(differing.y())
+                                            .arg(differing.width()).arg(differing.height());
+    };
+    QString fault = compare();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // Cells drawn one at a time, as a move draws them, lay the same pixels:
+    // pieces where the board had empty cells and the other way round, at
+    // cells that start a quarter, a half and three quarters into a pixel.
+    for (CellPoint c : {CellPoint{2, 1}, CellPoint{1, 1}, CellPoint{4, 3}, CellPoint{9, 4}, CellPoint{10, 10},
+                        CellPoint{7, 8}})
+        host.game.SetCell(c, host.game.GetCell(c) ? 0 : 3);
+    fault = compare();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestBoardHiDpi::rodsOnDevicePixels()
+{
+    // Between the cells only the field's green and the rods show, with
+    // nothing between them: the field has no red at all, the darkest edge
+    // of a rod has 127, and a column that mixes the two lies in between.
+    // Each rod covers exactly the device pixels of its logical edges.
+    QFETCH(qreal, ratio);
+    BoardHost host;
+    QVERIFY(PutOn(host, ratio));
+    host.Setup(Spread, "hcccc");
+    host.view.MarkTarget(NoCell);
+    const QImage board = host.Grab();
+    int blended = 0, misplaced = 0;
+    const auto check = [&](QPoint device, bool onRod) {
+        if (UnderACell(device, ratio))
+            return;
+        const QRgb c = board.pixel(device);
+        if (c != FieldGreen && qRed(c) < 125)
+            ++blended;
+        else if (onRod != (c != FieldGreen))
+            ++misplaced;
+    };
+    const auto onRodAt = [ratio](int device, const int (&rods)[11][2]) {
+        for (const auto& rod : rods)
+            if (device >= Device(rod[0], ratio) && device < Device(rod[1] + 1, ratio))
+                return true;
+        return false;
+    };
+    // Across the vertical rods through the middle of every row of cells,
+    // and down the horizontal ones through the middle of every column.
+    for (int32_t k = 1; k <= BoardSize; ++k) {
+        const int row = Device(CellRect(1, k).Top + 17, ratio);
+        for (int x = Device(VerticalRods[0][0] - 1, ratio); x <= Device(VerticalRods[10][1] + 2, ratio); ++x)
+            check(QPoint(x, row), onRodAt(x, VerticalRods));
+        const int column = Device(CellRect(k, 1).Left + 17, ratio);
+        for (int y = Device(HorizontalRods[0][0] - 1, ratio); y <= Device(HorizontalRods[10][1] + 2, ratio); ++y)
+            check(QPoint(column, y), onRodAt(y, HorizontalRods));
+    }
+    QCOMPARE(blended, 0);
+    QCOMPARE(misplaced, 0);
+}
+
+void TestBoardHiDpi::oneXIsTheBoardItWas()
+{
+    // A grab of this position with its ring, taken before the art was drawn
+    // at run time for other ratios: at 1x nothing may change.
+    BoardHost host;
+    QVERIFY(PutOn(host, 1));
+    host.Setup(Spread, "hcccc");
+    host.view.MarkTarget(NoCell);
+    host.view.MarkTarget({2, 1});
+    host.view.SelToTimer.stop();
+    host.view.SelToTimerTimer();
+    const QImage before(QStringLiteral(OVILANE_BOARD_1X));
+    QVERIFY(!before.isNull());
+    QCOMPARE(host.Grab(), before.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestBoardHiDpi::ringDrawnAtTheRatio()
 {
     BoardHost host;
-    if (host.pb->devicePixelRatioF() != 2.0)
-        QSKIP("the ring's pixels are counted at 2x");
+    QVERIFY(PutOn(host, 2));
     const BoardRows empty{"..........", "..........", "..........", "..........", "..........",
                           "..........", "..........", "..........", "..........", ".........."};
     host.Setup(empty, "hcccc");
-    const QImage plain = host.pb->grab().toImage();
+    const QImage plain = host.Grab();
     QCOMPARE(plain.size(), QSize(1000, 1000));
     QCOMPARE(host.view.CellBitmap().size(), QSize(70, 70));
     QCOMPARE(host.view.CellBitmap().devicePixelRatio(), 2.0);
@@ -104,7 +280,7 @@ void TestBoardHiDpi::drawsAtTheDevicePixelRatio()
     host.view.MarkTarget(cell);
     host.view.SelToTimer.stop();
     host.view.SelToTimerTimer();
-    const QImage ringed = host.pb->grab().toImage();
+    const QImage ringed = host.Grab();
     const QRect r = CellRect(cell).ToQRect();
     const QRect device(r.topLeft() * 2, r.size() * 2);
     QRect box;
@@ -124,57 +300,112 @@ void TestBoardHiDpi::drawsAtTheDevicePixelRatio()
 void TestBoardHiDpi::piecesAndRodsAreNotEnlargedFrom1x()
 {
     BoardHost host;
-    const qreal ratio = host.pb->devicePixelRatioF();
-    if (ratio != 2.0)
-        QSKIP("2 x 2 blocks tell an enlarged picture at 2x");
+    QVERIFY(PutOn(host, 2));
     host.Setup(Spread, "hcccc");
     const QImage board = host.Grab();
     QCOMPARE(board.size(), QSize(1000, 1000));
-    const auto inside = [ratio](QPoint device) { return OnPieceOrRod(QPointF(device) / ratio + QPointF(0.25, 0.25)); };
+    const auto inside = [](QPoint device) { return OnPieceOrRod(QPointF(device) / 2 + QPointF(0.25, 0.25)); };
     // The 1x board doubled, as a screen of twice the density shows a picture
     // that knows no better: every block is of one colour.
     QImage plain(500, 500, QImage::Format_RGB32);
     QPainter(&plain).drawPixmap(0, 0, QPixmap(":/images/board.png"));
-    const QImage doubled = plain.scaled(1000, 1000);
-    QCOMPARE(UniformBlocks(doubled, inside), 1.0);
+    QCOMPARE(UniformBlocks(plain.scaled(1000, 1000), inside), 1.0);
     // Drawn for 2x, the shading of the balls and across the rods changes
     // from one device pixel to the next.
     const double share = UniformBlocks(board, inside);
     QVERIFY2(share < 0.5, qPrintable(QString("%1 of the 2 x 2 blocks are of one colour").arg(share)));
 }
 
-void TestBoardHiDpi::boardAndCellsArePixelForPixelTheirArt()
+void TestBoardHiDpi::messageBoxIconDrawnForTheRatio()
 {
-    BoardHost host;
-    const qreal ratio = host.pb->devicePixelRatioF();
-    QVERIFY(ratio > 1);
-    host.Setup(Spread, "hcccc");
-    host.view.MarkTarget(NoCell);
-    const QImage board = host.Grab();
-    const QSize device = QSize(500, 500) * ratio;
-    QCOMPARE(board.size(), device);
-    // The cells at their rectangles' device pixels, the board picture drawn
-    // for the scale everywhere else.
-    const QImage picture = ArtAt(":/images/board.png", ratio);
-    QCOMPARE(picture.size(), device);
-    QImage expected = picture;
-    for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x) {
-            const QRect r = DeviceRect(CellRect(x, y).ToQRect(), ratio);
-            // Through the cell bitmap's 16-bit colour, as every cell goes.
-            const QImage cell = ArtAt(QString(":/images/cell%1.png").arg(host.game.GetCell(x, y)), ratio)
-                                    .convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(cell.size(), QSize(35, 35) * ratio);
-            QVERIFY(r.width() <= cell.width() && r.height() <= cell.height());
-            QPainter(&expected).drawImage(r.topLeft(), cell, QRect(QPoint(0, 0), r.size()));
+    // The box takes the ratio of its parent's screen, and its icon is the
+    // picture drawn for that ratio, not the style's small icon enlarged.
+    QFETCH(qreal, ratio);
+    QWidget parent;
+    parent.resize(200, 100);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent, HangLimit));
+    parent.windowHandle()->setScreen(ScreenOf(ratio));
+    parent.move(ScreenOf(ratio)->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(parent.devicePixelRatioF(), ratio, HangLimit);
+    for (const auto& [icon, kind] : {std::pair{QMessageBox::Question, 0}, std::pair{QMessageBox::Warning, 1},
+                                     std::pair{QMessageBox::Critical, 2}}) {
+        QMessageBox box(icon, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
+                        QMessageBox::Yes | QMessageBox::Cancel, &parent);
+        GiveScaledIcon(box);
+        const QPixmap pixmap = box.iconPixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(Plain(pixmap.toImage()), Plain(Pictures::MessageIcon(kind, ratio)));
+        // As the box shows it: the label paints the picture pixel for pixel.
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, HangLimit));
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        QVERIFY(label);
+        const QImage shown = Plain(label->grab().toImage());
+        const QImage drawn = Plain(Pictures::MessageIcon(kind, ratio));
+        QCOMPARE(shown.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += qAlpha(drawn.pixel(x, y)) == 255 && shown.pixel(x, y) != drawn.pixel(x, y);
+        QCOMPARE(differing, 0);
+        if (ratio == 2) {
+            // Sharp at 2x: along the picture's edges most 2 x 2 blocks are
+            // not of one colour, as they all would be in a 1x icon doubled.
+            const auto onEdge = [&](QPoint p) {
+                for (int dy = -1; dy <= 2; ++dy)
+                    for (int dx = -1; dx <= 2; ++dx)
+                        if (drawn.rect().contains(p + QPoint(dx, dy)) && drawn.pixel(p + QPoint(dx, dy)) != drawn.pixel(p))
+                            return qAlpha(drawn.pixel(p)) == 255;
+                return false;
+            };
+            const double share = UniformBlocks(shown, onEdge);
+            QVERIFY2(share < 0.75, qPrintable(QString("%1 of the 2 x 2 blocks are of one colour").arg(share)));
         }
-    QRect differing;
-    for (int y = 0; y < device.height(); ++y)
-        for (int x = 0; x < device.width(); ++x)
-            if (board.pixel(x, y) != expected.pixel(x, y))
-                differing |= QRect(x, y, 1, 1);
-    QCOMPARE(differing, QRect());
+        box.hide();
+    }
 }
 
-QTEST_MAIN(TestBoardHiDpi)
+void TestBoardHiDpi::anyRatioGetsItsArt_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("scale");  // of the art it gets
+    QTest::newRow("1x, shipped") << 1.0 << 1.0;
+    QTest::newRow("2x, shipped") << 2.0 << 2.0;
+    QTest::newRow("1.333x") << 4.0 / 3 << 4.0 / 3;
+    QTest::newRow("a zoom below 1") << 0.8 << 0.8;
+    QTest::newRow("3x") << 3.0 << 3.0;
+    QTest::newRow("below the least") << 0.2 << 0.5;
+    QTest::newRow("beyond the most") << 9.0 << 4.0;
+    QTest::newRow("zero") << 0.0 << 1.0;
+    QTest::newRow("negative") << -2.0 << 1.0;
+    QTest::newRow("not a number") << std::numeric_limits<qreal>::quiet_NaN() << 1.0;
+    QTest::newRow("infinite") << std::numeric_limits<qreal>::infinity() << 1.0;
+}
+
+void TestBoardHiDpi::anyRatioGetsItsArt()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, scale);
+    for (const QString& name : {QStringLiteral("images/board.png"), QStringLiteral("images/kind2.png"),
+                                QStringLiteral("cursors/CURPLUS.png")}) {
+        const QPixmap art = LoadScaledArt(":/" + name, ratio);
+        QCOMPARE(art.devicePixelRatio(), scale);
+        QCOMPARE(Plain(art.toImage()), Plain(Pictures::Draw(name, scale)));
+        // Kept: the same ratio again is the same picture, not drawn anew.
+        QCOMPARE(LoadScaledArt(":/" + name, ratio).cacheKey(), art.cacheKey());
+    }
+    QVERIFY(LoadScaledArt(QStringLiteral(":/images/none.png"), ratio).isNull());
+    QVERIFY(LoadCellArt(6, ratio, QPoint(30, 25)).isNull());
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OVILANE_SCREENS);
+    qputenv("QT_SCREEN_SCALE_FACTORS", "r100=1;r125=1.25;r150=1.5;r175=1.75;r200=2;r250=2.5");
+    QApplication app(argc, argv);
+    TestBoardHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_board_hidpi.moc"

@@ -1,7 +1,7 @@
 // A window that moves to a screen of another scale takes the art drawn for
-// that scale, and back; on a screen between two scales the next larger art,
-// scaled down. The test makes three offscreen screens, of the ratios 1, 2
-// and 1.25.
+// that scale, and back; on a screen between two scales the pictures drawn
+// for its ratio and the next larger clips, scaled down. The test makes
+// three offscreen screens, of the ratios 1, 2 and 1.25.
 
 #include "BoardHost.h"
 #include "Waits.h"
@@ -27,15 +27,17 @@ void MoveTo(BoardHost& host, QScreen* screen)
     host.window.move(screen->geometry().topLeft() + QPoint(40, 40));
 }
 
-// What the board shows is all of one scale: the cell images, the board, the
-// cursors and, once no conversion plays, both clips.
-void ExpectArtOf(BoardHost& host, qreal ratio, qreal art)
+// What the board shows is all of one scale: the cell images, the board and
+// the cursors drawn for the ratio and, once no conversion plays, both clips
+// of the scale given.
+void ExpectArtOf(BoardHost& host, qreal ratio, qreal clips)
 {
+    const qreal art = ratio;
     QTRY_COMPARE_WITH_TIMEOUT(host.pb->devicePixelRatioF(), ratio, HangLimit);
     QCOMPARE(host.Grab().size(), QSize(500, 500) * ratio);
     for (const QPixmap& cell : host.view.CellImages()) {
         QCOMPARE(cell.devicePixelRatio(), art);
-        QCOMPARE(cell.size(), QSize(35, 35) * art);
+        QCOMPARE(cell.size(), QSize(qRound(35 * art), qRound(35 * art)));
     }
     QCOMPARE(host.image2->pixmap().devicePixelRatio(), art);
     for (int slot = 1; slot <= 5; ++slot) {
@@ -44,9 +46,9 @@ void ExpectArtOf(BoardHost& host, qreal ratio, qreal art)
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
         QCOMPARE(cursor.hotSpot(), QPoint(6, 0));  // logical: the fingertip
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.selAVI->Scale(), art, HangLimit);
-    QCOMPARE(host.view.Animators()[1]->Scale(), art);
-    QCOMPARE(host.view.Animators()[8]->Scale(), art);
+    QTRY_COMPARE_WITH_TIMEOUT(host.selAVI->Scale(), clips, HangLimit);
+    QCOMPARE(host.view.Animators()[1]->Scale(), clips);
+    QCOMPARE(host.view.Animators()[8]->Scale(), clips);
 }
 
 } // namespace

@@ -1,18 +1,40 @@
 #pragma once
-// The program's pictures for the screen they show on. Each is drawn for
-// 1x, 1.5x and 2x screens ("cell1.png", "cell1@1.5x.png", "cell1@2x.png");
-// a ratio in between takes the next larger art, which the painter scales
-// down smoothly. Only the scale in use is loaded.
+// The program's pictures for the ratio they show at. At 1x, 1.5x and 2x
+// they are the shipped files ("cell1.png", "cell1@1.5x.png",
+// "cell1@2x.png"); any other ratio (a screen at 1.25x, a zoomed window)
+// gets them drawn at run time from the same description, every edge on a
+// device pixel, never scaled from another set. What is drawn is kept for
+// the last few ratios, so a repeated ratio costs nothing.
 
+#include <QImage>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
-// The scale of the art for a device pixel ratio: 1, 1.5 or 2.
+// The ratio the art is drawn for at a device pixel ratio: the ratio itself
+// within 0.5 to 4 (a painter scales beyond), 1 for one that is no number
+// or not positive. Below 1 the art is drawn at the ratio too: a 1x picture
+// scaled down would blend every rod and outline into its neighbours.
 qreal ArtScale(qreal devicePixelRatio);
 
-// The name of a picture or clip file drawn for a scale.
+// The scale of the clips for a ratio: 1, 1.5 or 2, the next larger one,
+// as the clips are shipped at these three only.
+qreal ClipScale(qreal devicePixelRatio);
+
+// The name of a picture or clip file shipped for a scale.
 QString ScaledArtName(const QString& name, qreal scale);
 
-// The picture drawn for the ratio's scale, carrying that scale as its
-// device pixel ratio, so that it covers the logical size of its 1x form.
+// The picture of a resource name (":/images/cell1.png") drawn for the
+// ratio, carrying its art scale as its device pixel ratio, so that it
+// covers the logical size of its 1x form. Null for a name that is none of
+// the program's pictures.
 QPixmap LoadScaledArt(const QString& name, qreal devicePixelRatio);
+
+// The picture of a cell holding value (0..5) as it lies on the board's
+// device pixels with its top left corner at the logical point at: its size
+// is that of the device pixels the cell covers there (at 1.75x 61 or 62),
+// and its edges inside fall where the board's own do.
+QImage LoadCellArt(int value, qreal devicePixelRatio, QPoint at);
+
+// Forgets everything drawn or loaded.
+void ClearScaledArt();

@@ -2,13 +2,17 @@
 
 #include "Pixels.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 using namespace Pixels;
 
@@ -87,10 +91,12 @@ QImage ScaledBlank(double logicalW, double logicalH, double scale, QRgb fill,
 
 // Draws a 35 x 35 frame or cell: the ball of a player, narrowed to squeeze
 // of its width while it turns over.
-QImage BallFrame(const BallColours& c, double scale, double squeeze = 1, double radius = 16, double brighten = 0)
+QImage BallFrame(const BallColours& c, const Grid& grid, double squeeze = 1, double radius = 16, double brighten = 0)
 {
-    QImage img = ScaledBlank(35, 35, scale, FieldGreen);
-    ShadeBall(img, 17 * scale, 17 * scale, radius * squeeze * scale, radius * scale, c, 0.594, -0.469, brighten);
+    const double scale = grid.scale;
+    QImage img = Blank(grid.X(35), grid.Y(35), FieldGreen);
+    ShadeBall(img, 17 * scale + grid.dx, 17 * scale + grid.dy, radius * squeeze * scale, radius * scale, c, 0.594,
+              -0.469, brighten);
     Quantize16(img);
     return img;
 }
@@ -366,6 +372,30 @@ QImage Torso(double scale)
     return img;
 }
 
+// Type in the outlines of a real font, fitted to a box of logical pixels:
+// the ink from its left to its right, and from the top of its capitals (or
+// of its small letters) down to the baseline. Outlines are filled at the
+// device size, so the letters are as sharp as the screen allows and do
+// not depend on a font engine's hinting.
+QPainterPath Type(const QString& text, const QRectF& box, bool smallLetters)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QFontMetricsF metrics(font);
+    const QRectF ink = path.boundingRect();
+    const double height = smallLetters ? metrics.xHeight() : metrics.capHeight();
+    if (ink.isEmpty() || !(height > 0))
+        return {};  // no font with these letters: no type rather than a fault
+    QTransform fit;
+    fit.translate(box.left(), box.bottom());
+    fit.scale(box.width() / ink.width(), box.height() / height);
+    fit.translate(-ink.left(), 0);
+    return fit.map(path);
+}
+
 QImage Nobody(double scale)
 {
     QImage img = ScaledBlank(60, 50, scale, qRgb(128, 128, 128));
@@ -375,13 +405,28 @@ QImage Nobody(double scale)
     p.setPen(QPen(QColor(96, 0, 0), 1));
     p.setBrush(QColor(160, 0, 0));
     p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(58.5, 1.5), QPointF(30, 48.5)}));
-    p.end();
-    // Hard pixels for the letters, after the smooth triangle.
     const QRgb green = qRgb(0, 176, 0), shadow = qRgb(64, 0, 0);
     const std::vector<std::vector<const char*>> no = {CapitalEn, CapitalIe, CapitalTe};
     const std::vector<std::vector<const char*>> player = {SmallI, SmallGe, SmallEr, SmallO, SmallKa, SmallA};
-    Word(img, 30 - (WordWidth(no) + 1) / 2, 5, no, green, shadow, scale);
-    Word(img, 30 - (WordWidth(player) + 1) / 2, 17, player, green, shadow, scale);
+    const int noLeft = 30 - (WordWidth(no) + 1) / 2, playerLeft = 30 - (WordWidth(player) + 1) / 2;
+    if (scale != 1) {
+        // Type in the boxes of the pixel letters: capitals 8 pixels high,
+        // small letters 5, each with its shadow a pixel lower right.
+        const QPainterPath words = Type(QStringLiteral("НЕТ"), QRectF(noLeft, 5, WordWidth(no), 8), false)
+                                   + Type(QStringLiteral("игрока"), QRectF(playerLeft, 17, WordWidth(player), 5), true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(shadow));
+        p.drawPath(words.translated(1, 1));
+        p.setBrush(QColor(green));
+        p.drawPath(words);
+        p.end();
+        Quantize16(img);
+        return img;
+    }
+    p.end();
+    // Hard pixels for the letters, after the smooth triangle.
+    Word(img, noLeft, 5, no, green, shadow, scale);
+    Word(img, playerLeft, 17, player, green, shadow, scale);
     Quantize16(img);
     return img;
 }
@@ -439,13 +484,22 @@ QImage Board(double scale)
     const Rgb dark{127, 91, 25}, light{207, 157, 64};
     const int top = HorizontalRods.front()[0], bottom = HorizontalRods.back()[1];
     const int left = VerticalRods.front()[0], right = VerticalRods.back()[1];
+    // The light of each device column and row, once: a board drawn at run
+    // time for the screen's ratio must not keep the first paint waiting.
+    std::vector<double> columnLight(size_t(right - left + 1)), rowLight(size_t(bottom - top + 1));
+    for (int x = left; x <= right; ++x)
+        columnLight[size_t(x - left)] = LightAt(x, VerticalRods);
     for (int y = top; y <= bottom; ++y)
+        rowLight[size_t(y - top)] = LightAt(y, HorizontalRods);
+    for (int y = top; y <= bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = left; x <= right; ++x) {
             // Where rods cross they join: the brighter of the two shows.
-            const double s = std::max(LightAt(x, VerticalRods), LightAt(y, HorizontalRods));
+            const double s = std::max(columnLight[size_t(x - left)], rowLight[size_t(y - top)]);
             if (s >= 0)
-                img.setPixel(x, y, ToRgb(Mix(dark, light, s)));
+                line[x] = ToRgb(Mix(dark, light, s));
         }
+    }
     // Brass balls on the four corners of the lattice.
     const BallColours brass{{92, 62, 14}, {196, 150, 52}, {255, 240, 168}};
     const double s = scale;
@@ -454,30 +508,31 @@ QImage Board(double scale)
     ShadeBall(img, 24.0 * s, 469.0 * s, 8.0 * s, 8.0 * s, brass);
     ShadeBall(img, 473.5 * s, 469.0 * s, 8.5 * s, 8.0 * s, brass);
     // The balls' rims must not reach into the corner openings.
-    for (int row = 1; row <= 10; ++row)
-        for (int col = 1; col <= 10; ++col)
+    for (int row : {1, 10})
+        for (int col : {1, 10})
             for (int y = HorizontalRods[size_t(row - 1)][1] + 1; y < HorizontalRods[size_t(row)][0]; ++y)
                 for (int x = VerticalRods[size_t(col - 1)][1] + 1; x < VerticalRods[size_t(col)][0]; ++x)
                     img.setPixel(x, y, FieldGreen);
     return img;
 }
 
-QImage Cell(int value, double scale)
+QImage Cell(int value, double scale, QPointF offset)
 {
+    const Grid grid(scale, offset.x(), offset.y());
     if (value == 0) {
-        QImage img = ScaledBlank(35, 35, scale, FieldGreen);
+        QImage img = Blank(grid.X(35), grid.Y(35), FieldGreen);
         const QRgb frame = qRgb(0, 96, 0), corner = qRgb(0, 112, 0);
         for (int i = 1; i <= 33; ++i) {
-            FillPixel(img, i, 1, frame, scale);
-            FillPixel(img, i, 33, frame, scale);
-            FillPixel(img, 1, i, frame, scale);
-            FillPixel(img, 33, i, frame, scale);
+            FillPixel(img, i, 1, frame, grid);
+            FillPixel(img, i, 33, frame, grid);
+            FillPixel(img, 1, i, frame, grid);
+            FillPixel(img, 33, i, frame, grid);
         }
         for (QPoint c : {QPoint(0, 0), QPoint(34, 0), QPoint(0, 34), QPoint(34, 34)})
-            FillPixel(img, c.x(), c.y(), corner, scale);
+            FillPixel(img, c.x(), c.y(), corner, grid);
         return img;
     }
-    return BallFrame(ColoursOf(value), scale);
+    return BallFrame(ColoursOf(value), grid);
 }
 
 QImage Kind(int kind, double scale)
@@ -582,6 +637,98 @@ QImage Cursor(int slot, double scale)
         break;
     }
     return img;
+}
+
+QImage MessageIcon(int kind, double scale)
+{
+    QImage img = ScaledBlank(32, 32, scale, 0, QImage::Format_ARGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    ScalePainter(p, scale);
+    switch (kind) {
+    case 1: {
+        // Warning: a black exclamation mark on a yellow triangle.
+        QPainterPath triangle;
+        triangle.addPolygon(QPolygonF({QPointF(16, 2), QPointF(30.5, 28.5), QPointF(1.5, 28.5)}));
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(120, 88, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 208, 0));
+        p.drawPath(triangle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(Type(QStringLiteral("!"), QRectF(14, 10, 4, 15), false));
+        break;
+    }
+    case 2: {
+        // Error: a white cross on a red disc.
+        p.setPen(QPen(QColor(112, 0, 0), 1));
+        p.setBrush(QColor(208, 24, 24));
+        p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+        p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+        p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+        break;
+    }
+    default:
+        // Question: a white question mark on a blue disc.
+        p.setPen(QPen(QColor(16, 48, 128), 1));
+        p.setBrush(QColor(40, 104, 216));
+        p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(Type(QStringLiteral("?"), QRectF(11, 7, 10, 17), false));
+        break;
+    }
+    p.end();
+    return img;
+}
+
+namespace {
+// Every picture drawn for a scale, by its file name under the resources.
+struct NamedPicture {
+    QString name;
+    std::function<QImage(double)> draw;
+};
+
+const std::vector<NamedPicture>& AllPictures()
+{
+    static const std::vector<NamedPicture> all = [] {
+        std::vector<NamedPicture> list;
+        list.push_back({QStringLiteral("images/board.png"), [](double s) { return Board(s); }});
+        for (int i = 0; i <= 5; ++i)
+            list.push_back({QStringLiteral("images/cell%1.png").arg(i), [i](double s) { return Cell(i, s); }});
+        for (int i = 0; i < 3; ++i)
+            list.push_back({QStringLiteral("images/kind%1.png").arg(i), [i](double s) { return Kind(i, s); }});
+        list.push_back({QStringLiteral("images/glyph_newgame.png"), [](double s) { return GlyphNewGame(s); }});
+        list.push_back({QStringLiteral("images/glyph_continue.png"), [](double s) { return GlyphContinue(s); }});
+        const char* boxes[] = {"question", "warning", "critical"};
+        for (int i = 0; i < 3; ++i)
+            list.push_back({QStringLiteral("images/box_%1.png").arg(QLatin1String(boxes[i])),
+                            [i](double s) { return MessageIcon(i, s); }});
+        const char* cursors[] = {"CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
+        for (int i = 0; i < 5; ++i)
+            list.push_back({QStringLiteral("cursors/%1.png").arg(QLatin1String(cursors[i])),
+                            [i](double s) { return Cursor(i + 1, s); }});
+        return list;
+    }();
+    return all;
+}
+} // namespace
+
+QStringList Names()
+{
+    QStringList names;
+    for (const NamedPicture& picture : AllPictures())
+        names << picture.name;
+    return names;
+}
+
+QImage Draw(const QString& name, double scale)
+{
+    for (const NamedPicture& picture : AllPictures())
+        if (picture.name == name)
+            return picture.draw(scale);
+    return {};
 }
 
 QImage Icon(int size)

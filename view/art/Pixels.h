@@ -1,5 +1,5 @@
 #pragma once
-// Small drawing helpers shared by the pictures of the generator.
+// Small drawing helpers shared by the pictures.
 
 #include <QColor>
 #include <QImage>
@@ -14,11 +14,22 @@ namespace Pixels {
 // one, halves up, as the board places its cells.
 inline int Device(double logical, double scale) { return int(std::floor(logical * scale + 0.5)); }
 
+// Where the logical pixels of a picture fall on device pixels: at a scale,
+// with the picture's corner lying dx, dy device pixels off the device pixel
+// it starts on (each in -0.5..0.5). A cell of the board at 1.25x starts a
+// quarter pixel into its first device pixel, and its edges inside must fall
+// where the board's own do.
+struct Grid {
+    Grid(double scale = 1, double dx = 0, double dy = 0) : scale(scale), dx(dx), dy(dy) {}
+    double scale, dx, dy;
+    int X(double logical) const { return int(std::floor(logical * scale + dx + 0.5)); }
+    int Y(double logical) const { return int(std::floor(logical * scale + dy + 0.5)); }
+};
+
 // The device pixels of the logical pixels left..right, top..bottom.
-inline QRect DeviceRect(int left, int top, int right, int bottom, double scale)
+inline QRect DeviceRect(int left, int top, int right, int bottom, const Grid& grid)
 {
-    return QRect(QPoint(Device(left, scale), Device(top, scale)),
-                 QPoint(Device(right + 1, scale) - 1, Device(bottom + 1, scale) - 1));
+    return QRect(QPoint(grid.X(left), grid.Y(top)), QPoint(grid.X(right + 1) - 1, grid.Y(bottom + 1) - 1));
 }
 
 inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -89,8 +100,10 @@ inline void ShadeBall(QImage& img, double cx, double cy, double rx, double ry,
                         col = Mix(c.dark, c.body, Clamp01((d + 0.65) / 1.2));
                     else
                         col = Mix(c.body, c.light, std::pow(Clamp01((d - 0.55) / 0.45), 1.6));
-                    // A little light thrown back from the board at the lower left rim.
-                    const double rim = std::pow(Clamp01(1 - nz), 3) * Clamp01(-(u * lightX + v * lightY));
+                    // A little light thrown back from the board at the lower left rim
+                    // (none on the lit half, where the power is not worth its time).
+                    const double away = Clamp01(-(u * lightX + v * lightY));
+                    const double rim = away > 0 ? std::pow(Clamp01(1 - nz), 3) * away : 0;
                     col = Mix(col, c.body, 0.35 * rim);
                     if (brighten > 0)
                         col = Mix(col, c.light, brighten * (0.4 + 0.6 * Clamp01(d)));
@@ -110,9 +123,9 @@ inline void ShadeBall(QImage& img, double cx, double cy, double rx, double ry,
 }
 
 // Fills the device pixels of a logical pixel, clipped to the image.
-inline void FillPixel(QImage& img, int x, int y, QRgb colour, double scale)
+inline void FillPixel(QImage& img, int x, int y, QRgb colour, const Grid& grid)
 {
-    const QRect r = DeviceRect(x, y, x, y, scale).intersected(img.rect());
+    const QRect r = DeviceRect(x, y, x, y, grid).intersected(img.rect());
     for (int dy = r.top(); dy <= r.bottom(); ++dy)
         for (int dx = r.left(); dx <= r.right(); ++dx)
             img.setPixel(dx, dy, colour);
@@ -127,14 +140,14 @@ struct Legend {
 };
 
 inline void Stamp(QImage& img, int left, int top, const std::vector<const char*>& rows,
-                  const std::vector<Legend>& legend, double scale = 1)
+                  const std::vector<Legend>& legend, const Grid& grid = {})
 {
     for (size_t y = 0; y < rows.size(); ++y)
         for (int x = 0; rows[y][x]; ++x) {
             const char ch = rows[y][x];
             for (const Legend& l : legend)
                 if (l.key == ch)
-                    FillPixel(img, left + x, top + int(y), l.colour, scale);
+                    FillPixel(img, left + x, top + int(y), l.colour, grid);
         }
 }
 
