@@ -10,6 +10,7 @@
 #include "ScaledArt.h"
 #include "ShadowLabel.h"
 #include "Unit2.h"
+#include "WorkArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,11 +29,6 @@
 namespace {
 // The design's window colour, $006C00.
 const QColor WindowColour(0, 108, 0);
-
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 QFont DesignFont(int pixels, bool bold = false)
 {
@@ -230,23 +225,7 @@ void TForm1::FormCreate()
 
 void TForm1::FitToScreen()
 {
-    // A Wayland client can neither place its window nor learn where the
-    // panels are: the compositor fills the work area when asked for the
-    // maximised state.
-    if (OnWayland()) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    // The whole available area of the screen, frame included, at its top
-    // left corner. The frame is known only once the window manager has
-    // framed the window; until then the client area takes the whole area.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(area.topLeft());
-    resize(area.size() - frame);
+    FillWorkArea(*this);
 }
 
 void TForm1::FormActivate()
@@ -343,25 +322,9 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (leaveNow) {
-        leaveNow = false;
-        event->accept();
-        return;
-    }
-    event->ignore();
-    if (leaving || !FormCloseQuery())
-        return;
-    if (!OnWayland() || !windowHandle()) {
-        event->accept();
-        return;
-    }
-    // On Wayland the board, which animates, goes between two frames.
-    leaving = true;
-    AtNextFrameGap(*windowHandle(), [this] {
-        leaving = false;
-        leaveNow = true;
-        close();
-    });
+    // The board animates to the last: where closing it as it paints is
+    // unsafe, it goes between two frames, unasked.
+    event->setAccepted(FormCloseQuery() && !CloseBetweenFrames(*this));
 }
 
 void TForm1::SetSettingsDialog(TForm2* dialog)

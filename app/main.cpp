@@ -3,7 +3,9 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Platform.h"
 #include "QtTranslation.h"
+#include "QuitWithoutTeardown.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -17,16 +19,11 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
-    // The board changes a cell or two at a time, twenty-odd times a second
-    // while a person thinks: such small pictures cost the X server less sent
-    // with their request than through shared memory, which Qt follows with
-    // a round trip before it paints there again.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    PrepareWindowSystem();
     // The program's name, whatever the file is called: the window class
     // that the desktop entry names.
     QCoreApplication::setApplicationName(QStringLiteral("ovilane"));
-    GuardPlatformStart(argc, argv);
+    GuardPlatformStart(CannotOpenLine(argc, argv));
     QApplication app(argc, argv);
     EndPlatformGuard();
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -49,5 +46,6 @@ int main(int argc, char* argv[])
     TForm2 form2(form1.game, form1.CellImages(), &form1);
     form1.SetSettingsDialog(&form2);
     form1.show();
-    return app.exec();
+    // The windows have gone by now, and the game keeps nothing to save.
+    return QuitWithoutTeardown(app.exec());
 }

@@ -2,6 +2,7 @@
 
 #include "BoardAccess.h"
 #include "ClipControl.h"
+#include "Cursors.h"
 #include "DialogFrame.h"
 #include "PaintBox.h"
 #include "RussianButtons.h"
@@ -142,11 +143,8 @@ void BoardView::LoadArt(qreal ratio)
             art = art.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             art.setDevicePixelRatio(ratio);
         }
-        // Every cursor points with its fingertip at logical 6, 0. X11 takes
-        // a cursor's hot spot in the pixels of its image, Wayland in logical
-        // pixels, and Qt passes it on as given.
-        const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? art.devicePixelRatio() : 1;
-        cursors[i] = QCursor(art, qRound(6 * spot), 0);
+        // Every cursor points with its fingertip at logical 6, 0.
+        cursors[i] = CursorFor(art, QPoint(6, 0));
     }
 }
 
