@@ -1,0 +1,8 @@
+# The window-system differences: the toolkit faults' version gates, and the
+# quit on Wayland, twenty times in a row with real keys.
+ovilane_add_test(test_desktop SOURCES desktop/test_desktop.cpp LIBS ovilane_desktop)
+
+add_test(NAME wayland_quit
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/waylandquit.py
+          --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+set_tests_properties(wayland_quit PROPERTIES TIMEOUT 300)
