@@ -5,8 +5,7 @@
 // before it falls back to X. So the displays are asked before Qt is: this
 // copies Qt's order of platforms (private to QGuiApplication: -platform,
 // then QT_QPA_PLATFORM, then Wayland before X in a Wayland session) and
-// connects to the X server as Qt's xcb plugin does, through libxcb loaded
-// for the moment. Qt 6.4 ends a failed start so, and no release is known
+// connects to the X server as Qt's xcb plugin does. Qt 6.4 ends a failed start so, and no release is known
 // to end it with a message and an error status, so there is no version to
 // gate on: this can go once one does, and on moving to a newer Qt the order
 // is to be checked against QGuiApplicationPrivate::createPlatformIntegration.
