@@ -312,8 +312,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
-                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    // Each box goes only when the next one comes (or with the window): on
+    // Wayland, Qt 6.4.2 frees a window destroyed right as it hides under
+    // its frame thread, which may still be answering the window's last
+    // frame (see FrameGap.h), and the quit ends without destroying it.
+    delete exitQuestion;
+    exitQuestion = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
+                                   QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel,
+                                   this);
+    QMessageBox& box = *exitQuestion;
     box.setDefaultButton(QMessageBox::Yes);
     GiveCloseButtonOnly(box);
     SetRussianButtonTexts(box);
