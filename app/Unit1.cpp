@@ -4,8 +4,9 @@
 #include "AccessHints.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
-#include "FrameGap.h"
+#include "HiddenWindows.h"
 #include "PaintBox.h"
+#include "QuitWithoutTeardown.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
 #include "ShadowLabel.h"
@@ -312,26 +313,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    // Each box goes only when the next one comes (or with the window): on
-    // Wayland, Qt 6.4.2 frees a window destroyed right as it hides under
-    // its frame thread, which may still be answering the window's last
-    // frame (see FrameGap.h), and the quit ends without destroying it.
-    delete exitQuestion;
-    exitQuestion = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
-                                   QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel,
-                                   this);
-    QMessageBox& box = *exitQuestion;
-    box.setDefaultButton(QMessageBox::Yes);
-    GiveCloseButtonOnly(box);
-    SetRussianButtonTexts(box);
-    return box.exec() == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
+                                QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel, this);
+    box->setDefaultButton(QMessageBox::Yes);
+    GiveCloseButtonOnly(*box);
+    SetRussianButtonTexts(*box);
+    const bool yes = box->exec() == QMessageBox::Yes;
+    DeleteHiddenWindow(box);
+    return yes;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // The board animates to the last: where closing it as it paints is
-    // unsafe, it goes between two frames, unasked.
-    event->setAccepted(FormCloseQuery() && !CloseBetweenFrames(*this));
+    event->setAccepted(FormCloseQuery());
+    // Nothing to save: where Qt's teardown is unsafe the game ends here.
+    if (event->isAccepted())
+        QuitWithoutTeardown();
 }
 
 void TForm1::SetSettingsDialog(TForm2* dialog)

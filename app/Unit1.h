@@ -16,7 +16,6 @@ class ClipControl;
 class PaintBox;
 class QFrame;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class TForm2;
 
@@ -77,7 +76,6 @@ private:
     bool FormCloseQuery();
 
     TForm2* form2 = nullptr;
-    QMessageBox* exitQuestion = nullptr;  // the last exit question, hidden
     bool started = false;    // the first game has been started
     bool activated = false;  // the window has been active once
 };

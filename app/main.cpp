@@ -5,7 +5,6 @@
 #include "DisplayCheck.h"
 #include "Platform.h"
 #include "QtTranslation.h"
-#include "QuitWithoutTeardown.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -46,6 +45,5 @@ int main(int argc, char* argv[])
     TForm2 form2(form1.game, form1.CellImages(), &form1);
     form1.SetSettingsDialog(&form2);
     form1.show();
-    // The windows have gone by now, and the game keeps nothing to save.
-    return QuitWithoutTeardown(app.exec());
+    return app.exec();
 }

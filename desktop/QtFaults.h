@@ -9,9 +9,10 @@
 // libraries and the Wayland plugin may be newer than the headers).
 QVersionNumber RunningQt();
 
-// Qt's Wayland client frees a window's pending frame callback twice when
-// the window goes at the moment the compositor answers it (on its frame
-// thread and in the main thread), and libwayland aborts. Qt 6.4.0 to
-// 6.4.2; fixed in 6.4.3 and 6.5.0 ("Fix frame sync related to unprotected
-// multithread access").
+// Qt's Wayland client takes a window down (its frame callback, then the
+// window itself) without the lock its frame thread holds while it answers
+// the window's frames: a window that goes as the compositor answers it is
+// freed under that thread (a callback freed twice, a mutex destroyed
+// locked). Qt 6.4.0 to 6.4.2; fixed in 6.4.3 and 6.5.0 ("Fix frame sync
+// related to unprotected multithread access").
 bool FreesFrameCallbackTwice(const QVersionNumber& qt = RunningQt());

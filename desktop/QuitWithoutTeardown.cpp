@@ -10,17 +10,17 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-int QuitWithoutTeardown(int status)
+void QuitWithoutTeardown()
 {
     if (!OnWayland())
-        return status;
+        return;
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
-    // What the program still holds is reachable from here; what it lost is
+    // What the program holds is reachable from here; what it lost is
     // reported, and ends the process with the sanitizer's status.
     __lsan_do_leak_check();
 #endif
-    std::_Exit(status);
+    std::_Exit(0);
 }

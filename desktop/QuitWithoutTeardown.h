@@ -11,12 +11,16 @@
 // Wayland client on moving to a newer Qt, and once it cancels a prepared
 // read on its way out, gate this on that release (QtFaults.h).
 //
-// The game keeps no files and leaves nothing to save: once the windows have
-// gone, the process ends without Qt's teardown. X11's teardown is kept.
+// Closing the main window there is no safer: Qt 6.4.2 destroys a closed
+// window's Wayland surface while its frame thread may still be answering
+// the window's last frame (a mutex destroyed locked, or libwayland's abort
+// on a callback freed twice; see FreesFrameCallbackTwice). The game keeps
+// no files and leaves nothing to save, so on Wayland, once the exit is
+// confirmed, the process ends with its windows still up, and the
+// compositor takes them down with the connection. X11 closes and tears
+// down as usual.
 
-// Called with the status of the application's event loop once it has
-// returned. On Wayland it flushes the standard streams and ends the
-// process with that status at once (in a sanitizer build after the leak
-// check, which the skipped teardown would have run at exit); elsewhere it
-// returns the status for main to return.
-int QuitWithoutTeardown(int status);
+// On Wayland: flushes the standard streams and ends the process at once
+// with status 0 (in a sanitizer build after the leak check that the exit
+// would have run). Elsewhere it returns, and the window closes as usual.
+void QuitWithoutTeardown();
