@@ -121,6 +121,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
         PBPaint(painter);
     };
     w.PB->setCursor(Qt::PointingHandCursor);
+    KeepCursorInside(*w.PB);
     connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
