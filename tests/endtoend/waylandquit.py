@@ -7,6 +7,10 @@ process must then be gone within a second, with status 0 and nothing
 printed. A quit that hangs stays for ever, so one in a few dozen is caught
 by twenty in a row.
 
+The first start also shows the cursor where it belongs from the start: the
+pointer waits off the board, where the window's own cursor shows, not the
+board's, just as after the pointer has been over the board and come back.
+
   waylandquit.py --build-dir DIR [--artifacts DIR] [--quits N] [--keep-going]
 
 --keep-going runs all N quits whatever happens and ends with the count of
@@ -31,6 +35,9 @@ from xsession import HANG_LIMIT, Failure, XSession, exit_status, wait_until  # n
 # From Return to the process gone. The sanitizer build also checks for
 # leaks on its way out, which takes longer.
 QUIT_LIMIT = 5.0 if any(k.endswith("SAN_OPTIONS") for k in os.environ) else 1.0
+# Inside the maximised window, right of the buttons and below the panels;
+# and over the board.
+OFF_BOARD, ON_BOARD = (700, 600), (200, 300)
 
 
 class Started(Installed):
@@ -48,6 +55,32 @@ class Started(Installed):
         self.proc = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=work, env=env,
                                      stdout=self.out, stderr=self.err, start_new_session=True)
         self.rect = self.origin = self.surface = None
+
+
+def cursor_at(seat, program, point):
+    """The program's cursor surface at point, as its size and its offset
+    from the pointer, once weston shows it there."""
+    def shown():
+        c = seat.cursor()
+        if c and c.pid == program.proc.pid and c.rect[0] <= point[0] < c.rect[2] and c.rect[1] <= point[1] < c.rect[3]:
+            return (c.rect[2] - c.rect[0], c.rect[3] - c.rect[1]), (c.rect[0] - point[0], c.rect[1] - point[1])
+        return None
+    return wait_until("the program's cursor at %s" % (point,), shown, HANG_LIMIT)
+
+
+def check_cursor_from_start(seat, program):
+    """Off the board, the cursor the window shows right after its start is
+    the one it shows there once the pointer has crossed the board."""
+    first = cursor_at(seat, program, OFF_BOARD)
+    seat.move(*ON_BOARD)
+    board = cursor_at(seat, program, ON_BOARD)
+    seat.move(*OFF_BOARD)
+    later = cursor_at(seat, program, OFF_BOARD)
+    check(board != later, "the board's cursor %s shows off the board too" % (board,))
+    check(first == later, "off the board the cursor was %s at the start, %s once the pointer had crossed the board"
+          % (first, later))
+    print("off the board the window's own cursor from the start, %s; the board's over the board, %s: ok"
+          % (first, board))
 
 
 def quit_once(seat, program):
@@ -81,12 +114,15 @@ def run(args):
         weston.start()
         seat = Seat(x, weston)
         seat.enter()
+        seat.move(*OFF_BOARD)
         prefix = os.path.join(work, "prefix")
         install_into(args.build_dir, prefix)
         times = []
         for n in range(1, args.quits + 1):
             program = Started(prefix, os.path.join(work, "run%d" % n), weston)
             program.wait_first_game()
+            if n == 1:
+                check_cursor_from_start(seat, program)
             took = quit_once(seat, program)
             if took is None or took > QUIT_LIMIT:
                 late.append(n)
