@@ -78,10 +78,12 @@ public:
         return e.size() == 4 ? QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])) : QMargins();
     }
 
-    // Qt asks the window manager for sizes in steps of one logical pixel,
-    // rounded to device pixels: two at a ratio of 1.5, 1.75 or 2, so that
-    // a client area of an odd height is cut by one. The game takes any
-    // size; Qt's other hints stay.
+    // Workaround: Qt asks the window manager for sizes in steps of one
+    // logical pixel, rounded to device pixels (QPlatformWindow::
+    // windowSizeIncrement, Qt 6.4): two at a ratio of 1.5, 1.75 or 2, so a
+    // client area of an odd height is cut by one. No release is known to
+    // leave the step unset, so nothing is gated: the game takes any size,
+    // and Qt's other hints stay.
     void AnySize(xcb_window_t window) const
     {
         std::vector<uint32_t> hints = Cardinals(window, "WM_NORMAL_HINTS");
