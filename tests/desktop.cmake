@@ -5,4 +5,5 @@ ovilane_add_test(test_desktop SOURCES desktop/test_desktop.cpp LIBS ovilane_desk
 add_test(NAME wayland_quit
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/waylandquit.py
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-set_tests_properties(wayland_quit PROPERTIES TIMEOUT 300)
+# Twenty starts take about 100 s in the sanitizer build; the limit guards against a hang.
+set_tests_properties(wayland_quit PROPERTIES TIMEOUT 600)
