@@ -9,6 +9,21 @@
 
 namespace {
 
+QString CannotOpen(const QList<DisplayTried>& tried)
+{
+    QStringList names;
+    for (const DisplayTried& display : tried) {
+        if (display.kind == DisplayTried::X11)
+            names << Say(QStringLiteral("display %1"), QStringLiteral("дисплей %1")).arg(display.name);
+        else if (display.kind == DisplayTried::Wayland)
+            names << Say(QStringLiteral("Wayland display %1"), QStringLiteral("дисплей Wayland %1")).arg(display.name);
+        else
+            names << Say(QStringLiteral("platform %1"), QStringLiteral("платформу %1")).arg(display.name);
+    }
+    return Say(QStringLiteral("ovilane: cannot open %1\n"), QStringLiteral("ovilane: не удаётся открыть %1\n"))
+        .arg(names.join(Say(QStringLiteral(" or "), QStringLiteral(" или "))));
+}
+
 struct OptionText {
     const char* english;  // the option as the usage shows it, two spaces, what it does
     const char* russian;
@@ -95,9 +110,18 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
         Print(stdout, QStringLiteral("ovilane " OVILANE_VERSION "\n"));
         return 0;
     }
-    if (const std::optional<QString> unreachable = CheckDisplay(argc, argv)) {
-        Print(stderr, *unreachable);
+    if (const std::optional<QList<DisplayTried>> dead = DeadDisplays(argc, argv)) {
+        if (dead->isEmpty())
+            Print(stderr, Say(QStringLiteral("ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"),
+                              QStringLiteral("ovilane: нужен графический сеанс: не заданы ни DISPLAY, ни WAYLAND_DISPLAY\n")));
+        else
+            Print(stderr, CannotOpen(*dead));
         return 1;
     }
     return std::nullopt;
+}
+
+QString CannotOpenLine(int argc, char* argv[])
+{
+    return CannotOpen(DisplaysToTry(argc, argv));
 }

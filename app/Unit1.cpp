@@ -5,13 +5,15 @@
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "DialogsWithWindow.h"
-#include "FrameGap.h"
+#include "HiddenWindows.h"
 #include "MessageBoxIcon.h"
 #include "PaintBox.h"
+#include "QuitWithoutTeardown.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
 #include "ShadowLabel.h"
 #include "Unit2.h"
+#include "WorkArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,11 +32,6 @@
 namespace {
 // The design's window colour, $006C00.
 const QColor WindowColour(0, 108, 0);
-
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 QFont DesignFont(int pixels, bool bold = false)
 {
@@ -225,23 +221,7 @@ void TForm1::FormCreate()
 
 void TForm1::FitToScreen()
 {
-    // A Wayland client can neither place its window nor learn where the
-    // panels are: the compositor fills the work area when asked for the
-    // maximised state.
-    if (OnWayland()) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    // The whole available area of the screen, frame included, at its top
-    // left corner. The frame is known only once the window manager has
-    // framed the window; until then the client area takes the whole area.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(area.topLeft());
-    resize(area.size() - frame);
+    FillWorkArea(*this);
 }
 
 void TForm1::FormActivate()
@@ -318,36 +298,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Ovilane"), QStringLiteral("Желаете выйти из программы?"),
-                    QMessageBox::Yes | QMessageBox::Cancel, this);
-    GiveScaledIcon(box);
-    box.setDefaultButton(QMessageBox::Yes);
-    DialogWithCloseOnly(box);
-    SetRussianButtonTexts(box);
-    return box.exec() == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
+                                QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel, this);
+    GiveScaledIcon(*box);
+    box->setDefaultButton(QMessageBox::Yes);
+    DialogWithCloseOnly(*box);
+    SetRussianButtonTexts(*box);
+    const bool yes = box->exec() == QMessageBox::Yes;
+    DeleteHiddenWindow(box);
+    return yes;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (leaveNow) {
-        leaveNow = false;
-        event->accept();
-        return;
-    }
-    event->ignore();
-    if (leaving || !FormCloseQuery())
-        return;
-    if (!OnWayland() || !windowHandle()) {
-        event->accept();
-        return;
-    }
-    // On Wayland the board, which animates, goes between two frames.
-    leaving = true;
-    AtNextFrameGap(*windowHandle(), [this] {
-        leaving = false;
-        leaveNow = true;
-        close();
-    });
+    event->setAccepted(FormCloseQuery());
+    // Nothing to save: where Qt's teardown is unsafe the game ends here.
+    if (event->isAccepted())
+        QuitWithoutTeardown();
 }
 
 void TForm1::SetSettingsDialog(TForm2* dialog)

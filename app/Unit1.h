@@ -77,6 +77,4 @@ private:
     TForm2* form2 = nullptr;
     bool started = false;    // the first game has been started
     bool activated = false;  // the window has been active once
-    bool leaving = false;    // yes to the exit question, waiting for a gap between frames
-    bool leaveNow = false;   // the gap has come: the window goes
 };

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Platform.h"
 #include "QtTranslation.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -17,16 +18,11 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
-    // The board changes a cell or two at a time, twenty-odd times a second
-    // while a person thinks: such small pictures cost the X server less sent
-    // with their request than through shared memory, which Qt follows with
-    // a round trip before it paints there again.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    PrepareWindowSystem();
     // The program's name, whatever the file is called: the window class
     // that the desktop entry names.
     QCoreApplication::setApplicationName(QStringLiteral("ovilane"));
-    GuardPlatformStart(argc, argv);
+    GuardPlatformStart(CannotOpenLine(argc, argv));
     QApplication app(argc, argv);
     EndPlatformGuard();
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,7 +1,7 @@
 #include "DialogFrame.h"
 
 #include "DialogInsideWindow.h"
-#include "Placement.h"
+#include "Platform.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -66,7 +66,7 @@ private:
 
 void DialogWithCloseOnly(QDialog& dialog, DialogPlace place)
 {
-    if (!PlacesOwnWindows() && dialog.parentWidget()) {
+    if (OnWayland() && dialog.parentWidget()) {
         ShowInsideWindow(dialog);
         return;
     }

@@ -1,6 +1,6 @@
 #include "DialogsWithWindow.h"
 
-#include "Placement.h"
+#include "Platform.h"
 
 #include <QChildEvent>
 #include <QDialog>
@@ -80,6 +80,6 @@ private:
 
 void KeepDialogsWithWindow(QWidget& window)
 {
-    if (PlacesOwnWindows())
+    if (!OnWayland())
         new KeptDialogs(window);
 }

@@ -2,6 +2,7 @@
 
 #include "BoardAccess.h"
 #include "ClipControl.h"
+#include "Cursors.h"
 #include "DialogFrame.h"
 #include "MessageBoxIcon.h"
 #include "PaintBox.h"
@@ -121,6 +122,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
         PBPaint(painter);
     };
     w.PB->setCursor(Qt::PointingHandCursor);
+    KeepCursorInside(*w.PB);
     connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
@@ -137,11 +139,8 @@ void BoardView::LoadArt(qreal ratio)
     static const char* const names[] = {"", "CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
     for (int i = 1; i <= 5; ++i) {
         const QPixmap art = LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), ratio);
-        // Every cursor points with its fingertip at logical 6, 0. X11 takes
-        // a cursor's hot spot in the pixels of its image, Wayland in logical
-        // pixels, and Qt passes it on as given.
-        const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? art.devicePixelRatio() : 1;
-        cursors[i] = QCursor(art, qRound(6 * spot), 0);
+        // Every cursor points with its fingertip at logical 6, 0.
+        cursors[i] = CursorFor(art, QPoint(6, 0));
     }
 }
 

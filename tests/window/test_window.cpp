@@ -6,7 +6,6 @@
 #include "BoardFixture.h"
 
 #include "ClipControl.h"
-#include "FrameGap.h"
 #include "PaintBox.h"
 #include "QtTranslation.h"
 #include "Unit1.h"
@@ -89,24 +88,6 @@ std::string StartPosition()
         board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
     return BoardText(board);
 }
-// Counts the update requests that its filters have seen and that it has
-// taken itself.
-struct UpdateCounter : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::UpdateRequest;
-        return false;
-    }
-};
-struct CountingWindow : QWindow {
-    int taken = 0;
-    bool event(QEvent* event) override
-    {
-        taken += event->type() == QEvent::UpdateRequest;
-        return QWindow::event(event);
-    }
-};
 }  // namespace
 
 class TestWindow : public QObject {
@@ -123,7 +104,6 @@ private slots:
     void exitQuestionInRussian_data();
     void exitQuestionInRussian();
     void freshGameDiscardsTheOldMovesConversions();
-    void frameGapComesOnceAtAnUpdate();
 };
 
 void TestWindow::initTestCase()
@@ -396,31 +376,6 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     QCOMPARE(form.game.CurrentPlayer, 1);
     QVERIFY(!form.board.Timer1.isActive());
     QVERIFY(form.board.HasSelection);
-}
-
-// What waits for a gap between two frames runs once, as the window takes
-// an update request and before it paints for it; the guard time later
-// does not run it again.
-void TestWindow::frameGapComesOnceAtAnUpdate()
-{
-    CountingWindow window;
-    window.resize(50, 50);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, HangLimit));
-    UpdateCounter updates;
-    int runs = 0;
-    bool updateFirst = false;
-    AtNextFrameGap(window, [&] {
-        ++runs;
-        // Inside the request's delivery: seen by the filters, not yet taken.
-        updateFirst = updates.count == 1 && window.taken == 0;
-    });
-    // Filters run latest first: this one sees the request before the gap does.
-    window.installEventFilter(&updates);
-    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, HangLimit);
-    QVERIFY(updateFirst);
-    QTest::qWait(1000);  // past the guard time
-    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestWindow)

@@ -115,6 +115,10 @@ private:
 };
 
 // The last thing announced; it shows from the first announcement on.
+// Stands in for an announcement event, which Qt 6.4 lacks (the screen
+// reader is told through a notification that shows and changes its name
+// instead): Qt 6.8 brings QAccessibleAnnouncementEvent, and this can go
+// once the program requires 6.8.
 class NoticeAccessible : public BoardPartAccessible {
 public:
     using BoardPartAccessible::BoardPartAccessible;

@@ -57,6 +57,9 @@ private:
 
 // A drop-down list with a name of its own, labelled by its caption; the
 // value is the chosen item, the popup list its child, as in Qt's own.
+// Stands in for Qt's own QAccessibleComboBox, which on Unix takes the chosen
+// item for the list's name as well and ignores its accessible name (Qt 6.4;
+// to be checked on moving to a newer Qt): it can go once Qt's says the name.
 class NamedListAccessible : public QAccessibleWidget {
 public:
     NamedListAccessible(QComboBox* list, ListHint* hint);

@@ -1,19 +1,18 @@
 #include "DisplayCheck.h"
 
-#include "ConsoleLanguage.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -71,29 +70,14 @@ QString WaylandDisplayName()
 }
 
 // A full connection, as the xcb plugin makes it: the server's answer, its
-// access control included. libxcb is loaded only for this, as the plugin
-// loads it.
+// access control included.
 bool XAnswers(const QString& display)
 {
     if (display.isEmpty())
         return false;
-    void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return false;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool answers = false;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(display.toLocal8Bit().constData(), nullptr);
-        answers = connection && hasError(connection) == 0;
-        if (connection)
-            disconnect(connection);
-    }
-    dlclose(xcb);
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
     return answers;
 }
 
@@ -133,19 +117,18 @@ bool Answers(const Platform& platform, int argc, char* argv[])
     return true;
 }
 
-QString CannotOpen(const QList<Platform>& platforms, int argc, char* argv[])
+QList<DisplayTried> Tried(const QList<Platform>& platforms, int argc, char* argv[])
 {
-    QStringList tried;
+    QList<DisplayTried> tried;
     for (const Platform& p : platforms) {
         if (p.x11())
-            tried << Say(QStringLiteral("display %1"), QStringLiteral("дисплей %1")).arg(XDisplayName(argc, argv));
+            tried.append({DisplayTried::X11, XDisplayName(argc, argv)});
         else if (p.wayland())
-            tried << Say(QStringLiteral("Wayland display %1"), QStringLiteral("дисплей Wayland %1")).arg(WaylandDisplayName());
+            tried.append({DisplayTried::Wayland, WaylandDisplayName()});
         else
-            tried << Say(QStringLiteral("platform %1"), QStringLiteral("платформу %1")).arg(p.name);
+            tried.append({DisplayTried::OtherPlatform, p.name});
     }
-    return Say(QStringLiteral("ovilane: cannot open %1\n"), QStringLiteral("ovilane: не удаётся открыть %1\n"))
-        .arg(tried.join(Say(QStringLiteral(" or "), QStringLiteral(" или "))));
+    return tried;
 }
 
 // What the guard says, and what Qt said meanwhile.
@@ -156,7 +139,8 @@ QtMessageHandler previousHandler = nullptr;
 void GuardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        Print(stderr, guardLine);
+        std::fputs(guardLine.toUtf8().constData(), stderr);
+        std::fflush(stderr);
         // No abort, no core, and nothing of a half-built application run
         // at exit.
         std::_Exit(1);
@@ -167,7 +151,7 @@ void GuardHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-std::optional<QString> CheckDisplay(int argc, char* argv[])
+std::optional<QList<DisplayTried>> DeadDisplays(int argc, char* argv[])
 {
     bool fromCommandLine = false;
     const QList<Platform> platforms = Platforms(argc, argv, fromCommandLine);
@@ -180,15 +164,19 @@ std::optional<QString> CheckDisplay(int argc, char* argv[])
         return std::nullopt;
     }
     if (XDisplayName(argc, argv).isEmpty() && Environment("WAYLAND_DISPLAY").isEmpty())
-        return Say(QStringLiteral("ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"),
-                   QStringLiteral("ovilane: нужен графический сеанс: не заданы ни DISPLAY, ни WAYLAND_DISPLAY\n"));
-    return CannotOpen(platforms, argc, argv);
+        return QList<DisplayTried>();
+    return Tried(platforms, argc, argv);
 }
 
-void GuardPlatformStart(int argc, char* argv[])
+QList<DisplayTried> DisplaysToTry(int argc, char* argv[])
 {
     bool fromCommandLine = false;
-    guardLine = CannotOpen(Platforms(argc, argv, fromCommandLine), argc, argv);
+    return Tried(Platforms(argc, argv, fromCommandLine), argc, argv);
+}
+
+void GuardPlatformStart(const QString& line)
+{
+    guardLine = line;
     previousHandler = qInstallMessageHandler(GuardHandler);
 }
 

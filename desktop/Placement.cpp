@@ -1,8 +1,0 @@
-#include "Placement.h"
-
-#include <QGuiApplication>
-
-bool PlacesOwnWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
