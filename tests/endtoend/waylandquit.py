@@ -86,12 +86,8 @@ def check_cursor_from_start(seat, program):
 def quit_once(seat, program):
     """Esc, the question, Return: how long the process took to end from
     the Return, or None if it had not ended within HANG_LIMIT."""
-    main = program.window()
-
-    def question():
-        return next((v for v in program.weston.toplevels("Ovilane") if v.surface != main.surface), None)
     seat.key("Escape")
-    wait_until("the exit question", question, HANG_LIMIT)
+    program.wait_dialog("the exit question")
     # From the Return's press: xdotool returns once it has let go, and the
     # program may be gone by then.
     asked = time.monotonic()
