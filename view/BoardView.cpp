@@ -101,7 +101,7 @@ BoardView::~BoardView() = default;
 void BoardView::Attach(const BoardWidgets& widgets)
 {
     SetWidgets(widgets);
-    LoadArt(w.PB->devicePixelRatioF());
+    LoadArt(w.PB->CanvasRatio());
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
@@ -122,6 +122,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
     w.PB->setCursor(Qt::PointingHandCursor);
     connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
+    connect(w.PB, &PaintBox::Zoomed, this, &BoardView::PlaceClips);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
 }
 
@@ -192,7 +193,7 @@ bool BoardView::OpenClip(ClipControl& control, const QString& name, int framesNe
 
 void BoardView::CreateCellBitmap()
 {
-    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    const qreal ratio = w.PB ? w.PB->CanvasRatio() : 1.0;
     cellBitmap = QImage(QSize(CellSize, CellSize) * ratio, QImage::Format_RGB16);
     cellBitmap.setDevicePixelRatio(ratio);
     cellBitmap.fill(Qt::black);
@@ -262,7 +263,7 @@ void BoardView::ReportClipError(const QString& text)
 
 const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 {
-    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    const qreal ratio = w.PB ? w.PB->CanvasRatio() : 1.0;
     if (cellBitmap.isNull() || cellBitmap.devicePixelRatio() != ratio)
         CreateCellBitmap();
     const uint8_t shown = value <= PlayerCount ? value : 0;
@@ -379,8 +380,7 @@ void BoardView::PlaySelectionLoop()
     const int player = game.CurrentPlayer;
     if (player >= 1 && player <= PlayerCount)
         w.SelAVI->SetRange(SelectionFrames[player], SelectionFrames[player] + 6);
-    const CellRectangle r = CellRect(Selected);
-    w.SelAVI->move(r.Left, r.Top);
+    w.SelAVI->setGeometry(CellOnWindow(Selected));
     if (w.SelAVI->IsOpen()) {
         w.SelAVI->show();
         w.SelAVI->SetActive(true);
@@ -399,11 +399,10 @@ void BoardView::CaptureAround(CellPoint t)
     const auto mover = static_cast<uint8_t>(game.CurrentPlayer);
     for (int32_t i = 1; i <= captured.Count; ++i) {
         const CellPoint p = captured.Points[i];
-        const CellRectangle r = CellRect(p);
         ClipControl* animator = animators[i];
         const int first = ConversionFrames[game.GetCell(p)][mover];
         if (animator) {
-            animator->setGeometry(r.Left, r.Top, CellSize, CellSize);
+            animator->setGeometry(CellOnWindow(p));
             animator->Tag = i;
             // Counted before the play starts, so that no end of play can come first.
             ++RunningConversions;
@@ -417,6 +416,20 @@ void BoardView::CaptureAround(CellPoint t)
         game.SetCell(p, mover);
     }
     Timer1.start();
+}
+
+QRect BoardView::CellOnWindow(CellPoint p) const
+{
+    return w.PB->ToWidget(CellRect(p).ToQRect()).translated(w.PB->pos());
+}
+
+void BoardView::PlaceClips()
+{
+    if (HasSelection)
+        w.SelAVI->setGeometry(CellOnWindow(Selected));
+    for (ClipControl* animator : animators)
+        if (animator && animator->IsPlaying() && animator->Tag >= 1 && animator->Tag <= captured.Count)
+            animator->setGeometry(CellOnWindow(captured.Points[animator->Tag]));
 }
 
 void BoardView::AnimateStop(QObject* sender)
@@ -650,8 +663,8 @@ void BoardView::ShowMessages(const std::vector<std::string>& lines)
 {
     // A repaint asked for earlier must not wipe the lines drawn now.
     w.PB->FlushRebuild();
-    const int width = w.PB->width();
-    const int height = w.PB->height();
+    const int width = w.PB->CanvasSize().width();
+    const int height = w.PB->CanvasSize().height();
     {
         QPainter painter(&w.PB->Canvas());
         painter.setFont(BannerFont(32));
@@ -702,8 +715,8 @@ void BoardView::ShowWinner(const std::string& title, const std::string& name, ui
 {
     EndGame();
     w.PB->FlushRebuild();
-    const int width = w.PB->width();
-    const int height = w.PB->height();
+    const int width = w.PB->CanvasSize().width();
+    const int height = w.PB->CanvasSize().height();
     {
         QPainter painter(&w.PB->Canvas());
         painter.setFont(BannerFont(64));

@@ -167,6 +167,10 @@ private:
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();
     void ReportClipError(const QString& text);
+    // Where a cell lies in the window, at the board's zoom; the clips lie
+    // over it, and follow it when the zoom changes.
+    QRect CellOnWindow(CellPoint p) const;
+    void PlaceClips();
     QFont BannerFont(int points) const;
 
     Game& game;

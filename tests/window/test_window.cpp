@@ -209,9 +209,10 @@ void TestWindow::formResize_data()
     QTest::addColumn<int>("clientWidth");
     QTest::addColumn<int>("panel2Left");
     QTest::addColumn<int>("panel4Left");
+    // From the design's width up; a narrower window shows it all zoomed.
     QTest::newRow("1017") << 1017 << 692 << 627;
-    QTest::newRow("499 divides to 0") << 499 << 434 << 369;
-    QTest::newRow("498 divides to -1") << 498 << 433 << 368;
+    QTest::newRow("764 divides to 132") << 764 << 566 << 501;
+    QTest::newRow("763, the design's width") << 763 << 565 << 500;
 }
 
 void TestWindow::formResize()
