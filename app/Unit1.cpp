@@ -254,11 +254,6 @@ void TForm1::FitToScreen()
 void TForm1::FormActivate()
 {
     game.StartGame();
-    // The start position goes to the screen before the clips hold it up:
-    // opening them loads the decoder with its libraries and decodes every
-    // frame. The selection loop starts as soon as they are open.
-    repaint();
-    board.OpenClips();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -266,15 +261,18 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The first showing starts the first game, whether or not the window
     // manager ever gives the window the focus (a window cannot be activated
-    // before it shows), once the empty board is on the screen. Later
-    // showings, as after a minimised window comes back, start nothing.
+    // before it shows), so that the first paint shows its start position.
+    // Later showings, as after a minimised window comes back, start nothing.
     if (!started) {
         started = true;
+        FormActivate();
         new FirstExposure(windowHandle(), [this] {
             // Framed by now, if there is a window manager, even one that
             // never activates the window.
             FitToScreen();
-            FormActivate();
+            // Only then the clips, off the screen's thread: loading the
+            // decoder with its libraries and decoding every frame.
+            board.OpenClipsInBackground();
         });
     }
 }

@@ -96,7 +96,12 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
     connect(&TurnEndTimer, &QTimer::timeout, this, [this] { this->game.FinishTurn(); });
 }
 
-BoardView::~BoardView() = default;
+BoardView::~BoardView()
+{
+    // A read in flight ends before the board it reports to goes.
+    if (clipsReading.valid())
+        clipsReading.wait();
+}
 
 void BoardView::Attach(const BoardWidgets& widgets)
 {
@@ -181,14 +186,27 @@ void BoardView::ReopenClips()
     OpenClips();
 }
 
-bool BoardView::OpenClip(ClipControl& control, const QString& name, int framesNeeded)
+ClipControl::Read BoardView::ReadClip(const QString& name, int framesNeeded, qreal scale)
 {
     // The clip drawn for the screen's scale; should it be missing or
     // broken, the 1x clip scaled smoothly, which says nothing: only a
     // failure of the 1x clip is reported.
-    if (clipScale > 1 && control.Open(ScaledArtName(name, clipScale), framesNeeded, clipScale))
-        return true;
-    return control.Open(name, framesNeeded);
+    if (scale > 1) {
+        ClipControl::Read read = ClipControl::ReadClip(ScaledArtName(name, scale), framesNeeded, scale);
+        if (read.error.isEmpty())
+            return read;
+    }
+    return ClipControl::ReadClip(name, framesNeeded);
+}
+
+BoardView::ClipReads BoardView::ReadClips(qreal scale)
+{
+    ClipReads reads;
+    reads.conversion = ReadClip(QStringLiteral("allColors.avi"), ConversionFramesNeeded, scale);
+    reads.selection = ReadClip(QStringLiteral("allSelected.avi"), SelectionFramesNeeded, scale);
+    // Every frame is decoded: FFmpeg is not needed again.
+    ClipControl::UnloadDecoder();
+    return reads;
 }
 
 void BoardView::CreateCellBitmap()
@@ -227,19 +245,49 @@ void BoardView::OpenClips()
 {
     if (clipsOpened)
         return;
-    clipsOpened = true;
+    // A read in flight is waited for rather than made twice.
+    if (clipsReading.valid()) {
+        TakeClips(clipsReading.get());
+        return;
+    }
     clipScale = artScale;
+    TakeClips(ReadClips(clipScale));
+}
+
+void BoardView::OpenClipsInBackground()
+{
+    if (clipsOpened || clipsReading.valid())
+        return;
+    clipScale = artScale;
+    clipsReading = std::async(std::launch::async, [this, scale = clipScale] {
+        ClipReads reads = ReadClips(scale);
+        QMetaObject::invokeMethod(this, &BoardView::ClipsRead, Qt::QueuedConnection);
+        return reads;
+    });
+}
+
+void BoardView::ClipsRead()
+{
+    // Unless a conversion took them first.
+    if (!clipsOpened && clipsReading.valid())
+        TakeClips(clipsReading.get());
+}
+
+void BoardView::TakeClips(ClipReads reads)
+{
+    clipsOpened = true;
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
-        OpenClip(*animators[1], QStringLiteral("allColors.avi"), ConversionFramesNeeded);
+        animators[1]->Take(std::move(reads.conversion));
         for (int i = 2; i <= 8; ++i)
             animators[i]->ShareClip(*animators[1]);
     }
-    if (OpenClip(*w.SelAVI, QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
+    if (w.SelAVI->Take(std::move(reads.selection)))
         w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
-    // Every frame is decoded: FFmpeg is not needed again.
-    ClipControl::UnloadDecoder();
+    // The screen's scale changed while they were read.
+    if (clipScale != artScale)
+        QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
     // Reported only once both are settled: a message box runs events, and
     // whatever they start finds the clips as they will stay.
     if (animators[1] && !animators[1]->IsOpen() && !conversionClipReported) {
@@ -370,9 +418,9 @@ void BoardView::SelectPiece(CellPoint p)
     if (clipsOpened)
         PlaySelectionLoop();
     else
-        // The window opens the clips once the first board is on the screen;
-        // failing that, they open right after this selection has been shown.
-        QMetaObject::invokeMethod(this, &BoardView::OpenClips, Qt::QueuedConnection);
+        // The window has them read once the first board is on the screen;
+        // failing that, from now on. The loop starts once they are open.
+        OpenClipsInBackground();
 }
 
 void BoardView::PlaySelectionLoop()

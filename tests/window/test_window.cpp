@@ -249,8 +249,9 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     QCOMPARE(form.game.CurrentPlayer, 1);
     QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
     QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
-    // The clips are open with the first game, the animators still parked,
-    // and the human's suggestion shows blue's selection loop.
+    // The clips open once read after the first paint, the animators still
+    // parked, and the human's suggestion then shows blue's selection loop.
+    QTRY_VERIFY_WITH_TIMEOUT(form.SelAVI->IsPlaying(), HangLimit);
     for (int i = 1; i <= 8; ++i) {
         QCOMPARE(form.board.Animators()[i]->FrameCount(), 130);
         QVERIFY(form.board.Animators()[i]->x() < 0);
