@@ -225,8 +225,9 @@ void TForm1::FormCreate()
     widgets.Label4 = Label4;
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
-    // The clips are opened once the first board is on the screen.
     board.Attach(widgets);
+    // The clips are read once the first board is on the screen.
+    board.HoldClipsUntilOpened();
     board.OpenSettings = [this] { Button1Click(); };
 }
 

@@ -417,9 +417,8 @@ void BoardView::SelectPiece(CellPoint p)
     HasSelection = true;
     if (clipsOpened)
         PlaySelectionLoop();
-    else
-        // The window has them read once the first board is on the screen;
-        // failing that, from now on. The loop starts once they are open.
+    else if (!clipsHeld)
+        // Read from now on; the loop starts once they are open.
         OpenClipsInBackground();
 }
 

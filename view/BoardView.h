@@ -71,9 +71,13 @@ public:
     // Has both clips read by a worker thread, loading the decoder with its
     // libraries and decoding every frame off the screen's thread, and opens
     // them once read. The window asks for it once its first board is on
-    // the screen; a selection that comes first asks for it too. The
-    // selection loop starts as soon as they are open.
+    // the screen; a selection that comes first asks for it too, unless the
+    // window said it will. The selection loop starts as soon as they are
+    // open.
     void OpenClipsInBackground();
+    // The window opens the clips itself, once its first board shows:
+    // reading them meanwhile would only slow that board down.
+    void HoldClipsUntilOpened() { clipsHeld = true; }
 
     // Opens the settings dialog; a press on the board after the game's end runs it.
     std::function<void()> OpenSettings;
@@ -205,6 +209,7 @@ private:
     bool moveHandedOver = false;
     bool clipsOpened = false;
     std::future<ClipReads> clipsReading;  // valid while a read is in flight
+    bool clipsHeld = false;
     qreal artScale = 0;         // of the pictures loaded, 0 before any
     qreal clipScale = 0;        // of the clips opened
     bool reopenClipsPending = false;
