@@ -135,7 +135,7 @@ void TForm1::CreateComponents()
     // window smaller than the design.
     Image1 = new QLabel(this);
     layout.Place(Image1, QRect(0, 0, 500, 500));
-    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), devicePixelRatioF()));
+    Image1->setScaledContents(true);
     // The board's cells say what the picture under them shows.
     SetDecoration(Image1);
 
@@ -212,6 +212,9 @@ void TForm1::FormCreate()
     game.SetDefaults();
 
     FitToScreen();
+    // Zoomed for that size before the board loads its art: at a zoom it
+    // is drawn for another ratio than the screen's.
+    FormResize();
 
     // The clips are found beside the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -226,6 +229,8 @@ void TForm1::FormCreate()
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
     board.Attach(widgets);
+    // The picture the board loaded, for the ratio it is drawn at.
+    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
     // The clips are read once the first board is on the screen.
     board.HoldClipsUntilOpened();
     board.OpenSettings = [this] { Button1Click(); };
