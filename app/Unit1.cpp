@@ -212,9 +212,6 @@ void TForm1::FormCreate()
     game.SetDefaults();
 
     FitToScreen();
-    // Zoomed for that size before the board loads its art: at a zoom it
-    // is drawn for another ratio than the screen's.
-    FormResize();
 
     // The clips are found beside the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
