@@ -42,10 +42,10 @@ QFont DesignFont(int pixels, bool bold = false)
 }
 
 // A panel with the toolkit's button-face colour; bevels of one pixel each.
-QFrame* MakePanel(QWidget* parent, QRect geometry, QFrame::Shadow outer)
+QFrame* MakePanel(ZoomLayout& layout, QWidget* parent, QRect geometry, QFrame::Shadow outer)
 {
     auto* panel = new QFrame(parent);
-    panel->setGeometry(geometry);
+    layout.Place(panel, geometry);
     panel->setFrameStyle(QFrame::Panel | outer);
     panel->setLineWidth(1);
     QPalette pal = panel->palette();
@@ -56,10 +56,10 @@ QFrame* MakePanel(QWidget* parent, QRect geometry, QFrame::Shadow outer)
 }
 
 // The lowered inner bevel that sits inside a panel's border of five pixels.
-void AddInnerBevel(QFrame* panel)
+void AddInnerBevel(ZoomLayout& layout, QFrame* panel, QSize size)
 {
     auto* bevel = new QFrame(panel);
-    bevel->setGeometry(panel->rect().adjusted(6, 6, -6, -6));
+    layout.Place(bevel, QRect(QPoint(0, 0), size).adjusted(6, 6, -6, -6));
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(1);
 }
@@ -98,13 +98,14 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
     // Before the first widget is asked for on the accessibility bus.
     InstallAccessFactory();
     setWindowTitle(QStringLiteral("Ovilane"));
-    setFont(DesignFont(13));
+    layout.SetFont(this, DesignFont(13));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowColour);
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(192, 110, 763, 489);
+    setMinimumSize(ZoomLayout::MinimumSize());
 
     CreateComponents();
     FormCreate();
@@ -121,64 +122,65 @@ TForm1::~TForm1()
 void TForm1::CreateComponents()
 {
     // In the design's creation order: later components lie on top.
+    // Every place and font through the layout, which zooms them all in a
+    // window smaller than the design.
     Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 500, 500);
-    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), devicePixelRatioF()));
+    layout.Place(Image1, QRect(0, 0, 500, 500));
+    Image1->setScaledContents(true);
     // The board's cells say what the picture under them shows.
     SetDecoration(Image1);
 
     PB = new PaintBox(this);
-    PB->setGeometry(0, 0, 500, 500);
+    layout.Place(PB, QRect(0, 0, 500, 500));
 
     Label4 = new QLabel(this);
-    Label4->move(512, 372);
-    Label4->adjustSize();
+    layout.PlaceSized(Label4, QPoint(512, 372));
     Label5 = new QLabel(this);
-    Label5->move(512, 388);
-    Label5->adjustSize();
+    layout.PlaceSized(Label5, QPoint(512, 388));
 
-    Panel2 = MakePanel(this, QRect(284, 32, 133, 133), QFrame::Raised);
+    Panel2 = MakePanel(layout, this, QRect(284, 32, 133, 133), QFrame::Raised);
     Image2 = new QLabel(Panel2);
-    Image2->setGeometry(6, 55, 121, 72);
+    layout.Place(Image2, QRect(6, 55, 121, 72));
     Image2->setScaledContents(true);
     Panel1 = new QFrame(Panel2);
-    Panel1->setGeometry(6, 6, 121, 49);
+    layout.Place(Panel1, QRect(6, 6, 121, 49));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(Panel1);
+    AddInnerBevel(layout, Panel1, QSize(121, 49));
     auto* caption1 = new ShadowLabel(QStringLiteral("Играют"), Panel1);
-    caption1->setFont(DesignFont(27, true));
-    caption1->setGeometry(Panel1->rect().adjusted(7, 7, -7, -7));
+    layout.SetFont(caption1, DesignFont(27, true));
+    layout.Place(caption1, QRect(7, 7, 121 - 14, 49 - 14));
     RxLabel1 = caption1;
 
+    // The board places the selection clip over a cell at its zoom.
     SelAVI = new ClipControl(this);
     SelAVI->setGeometry(504, 36, 35, 35);
     SelAVI->hide();
 
     Button1 = new QPushButton(QStringLiteral("Настройка"), this);
-    Button1->setGeometry(512, 332, 97, 37);
+    layout.Place(Button1, QRect(512, 332, 97, 37));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    Panel4 = MakePanel(this, QRect(52, 220, 263, 93), QFrame::Raised);
+    Panel4 = MakePanel(layout, this, QRect(52, 220, 263, 93), QFrame::Raised);
     Panel5 = new QFrame(Panel4);
-    Panel5->setGeometry(6, 6, 251, 41);
+    layout.Place(Panel5, QRect(6, 6, 251, 41));
     Panel5->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(Panel5);
+    AddInnerBevel(layout, Panel5, QSize(251, 41));
     auto* caption2 = new ShadowLabel(QStringLiteral("Счёт"), Panel5);
-    caption2->setFont(DesignFont(27, true));
-    caption2->setGeometry(Panel5->rect().adjusted(7, 7, -7, -7));
+    layout.SetFont(caption2, DesignFont(27, true));
+    layout.Place(caption2, QRect(7, 7, 251 - 14, 41 - 14));
     RxLabel2 = caption2;
 
     Panel3 = new QFrame(Panel4);
-    Panel3->setGeometry(6, 47, 251, 40);
+    layout.Place(Panel3, QRect(6, 47, 251, 40));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3->setFont(DesignFont(32, true));
+    layout.SetFont(Panel3, DesignFont(32, true));
     static constexpr std::array<int, 6> lefts{0, 7, 55, 103, 151, 199};
     for (int p = 1; p <= PlayerCount; ++p) {
         auto* panel = new QLabel(QStringLiteral("--"), Panel3);
-        panel->setGeometry(lefts[p], 4, 45, 32);
+        layout.Place(panel, QRect(lefts[p], 4, 45, 32));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setFont(DesignFont(32, true));
+        layout.SetFont(panel, DesignFont(32, true));
         QPalette colours = panel->palette();
         const uint32_t c = PlayerInfo[p].Color;
         colours.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
@@ -187,7 +189,7 @@ void TForm1::CreateComponents()
     }
 
     Button2 = new QPushButton(QStringLiteral("Подсказка"), this);
-    Button2->setGeometry(612, 332, 93, 37);
+    layout.Place(Button2, QRect(612, 332, 93, 37));
 
     // Only the two buttons take the focus; the settings button has it first.
     // Enter presses the focused one, as Space does.
@@ -214,8 +216,11 @@ void TForm1::FormCreate()
     widgets.Label4 = Label4;
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
-    // The clips are opened once the first board is on the screen.
     board.Attach(widgets);
+    // The picture the board loaded, for the ratio it is drawn at.
+    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
+    // The clips are read once the first board is on the screen.
+    board.HoldClipsUntilOpened();
     board.OpenSettings = [this] { Button1Click(); };
 }
 
@@ -227,11 +232,6 @@ void TForm1::FitToScreen()
 void TForm1::FormActivate()
 {
     game.StartGame();
-    // The start position goes to the screen before the clips hold it up:
-    // opening them loads the decoder with its libraries and decodes every
-    // frame. The selection loop starts as soon as they are open.
-    repaint();
-    board.OpenClips();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -239,15 +239,18 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The first showing starts the first game, whether or not the window
     // manager ever gives the window the focus (a window cannot be activated
-    // before it shows), once the empty board is on the screen. Later
-    // showings, as after a minimised window comes back, start nothing.
+    // before it shows), so that the first paint shows its start position.
+    // Later showings, as after a minimised window comes back, start nothing.
     if (!started) {
         started = true;
+        FormActivate();
         new FirstExposure(windowHandle(), [this] {
             // Framed by now, if there is a window manager, even one that
             // never activates the window.
             FitToScreen();
-            FormActivate();
+            // Only then the clips, off the screen's thread: loading the
+            // decoder with its libraries and decoding every frame.
+            board.OpenClipsInBackground();
         });
     }
 }
@@ -265,9 +268,18 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::FormResize()
 {
-    const int clientWidth = width();
-    Panel2->move((clientWidth - 500) / 2 - Panel2->width() / 2 + 500, 30);
-    Panel4->move((clientWidth - 500) / 2 - Panel4->width() / 2 + 500, Panel2->y() + Panel2->height() + 30);
+    // Below the design size everything shows at the zoom that fits; the
+    // panels are centred on the strip right of the board as in a window
+    // of the design's pixels as wide as this one at that zoom.
+    const qreal zoom = ZoomLayout::ZoomFor(size());
+    layout.SetZoom(zoom);
+    PB->SetZoom(zoom);
+    const int clientWidth = int(width() / zoom);
+    const QSize panel2(133, 133), panel4(263, 93);
+    const QPoint at2((clientWidth - 500) / 2 - panel2.width() / 2 + 500, 30);
+    const QPoint at4((clientWidth - 500) / 2 - panel4.width() / 2 + 500, at2.y() + panel2.height() + 30);
+    layout.Place(Panel2, QRect(at2, panel2));
+    layout.Place(Panel4, QRect(at4, panel4));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "MoveEvaluator.h"
 #include "RandomSource.h"
+#include "ZoomLayout.h"
 
 #include <QWidget>
 
@@ -74,6 +75,7 @@ private:
     void FormKeyDown(int key);
     bool FormCloseQuery();
 
+    ZoomLayout layout;
     TForm2* form2 = nullptr;
     bool started = false;    // the first game has been started
     bool activated = false;  // the window has been active once

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Application metrics: launch to first painted board, peak memory, and the
-# processor time over a minute of five computers and a minute with a person
-# to move, each beside a minimal Qt window. Not a test: figures to read.
+# Application metrics: launch to first painted board and memory at 1x and
+# 2x in one run, peak memory, and the processor time over a minute of five
+# computers and a minute with a person to move, each beside a minimal Qt
+# window. Not a test: figures to read.
 #
 #   bench/app_metrics.sh [BUILD_DIR]      (default: build; the game must be built)
+#   METRICS_ARGS="--scales 1,1.5,2 --minute 0" bench/app_metrics.sh   (start-up only)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)

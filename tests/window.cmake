@@ -1,3 +1,7 @@
 ovilane_add_test(test_window LABEL gui SOURCES window/test_window.cpp LIBS ovilane_app)
 ovilane_add_test(test_turn_timing LABEL gui SOURCES window/test_turn_timing.cpp window/WindowHost.h LIBS ovilane_app)
 ovilane_add_test(test_monkey LABEL gui SOURCES window/test_monkey.cpp window/WindowHost.h LIBS ovilane_app)
+# The window's layout in every size, at 1x and on a screen of twice the density.
+ovilane_add_test(test_layout LABEL gui SOURCES window/test_layout.cpp window/WindowHost.h LIBS ovilane_app)
+ovilane_add_test(test_layout_2x LABEL gui SOURCES window/test_layout.cpp window/WindowHost.h LIBS ovilane_app
+  ENV "QT_SCALE_FACTOR=2")

@@ -98,12 +98,17 @@ BoardView::BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent)
     connect(&TurnEndTimer, &QTimer::timeout, this, [this] { this->game.FinishTurn(); });
 }
 
-BoardView::~BoardView() = default;
+BoardView::~BoardView()
+{
+    // A read in flight ends before the board it reports to goes.
+    if (clipsReading.valid())
+        clipsReading.wait();
+}
 
 void BoardView::Attach(const BoardWidgets& widgets)
 {
     SetWidgets(widgets);
-    LoadArt(w.PB->devicePixelRatioF());
+    LoadArt(w.PB->CanvasRatio());
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
@@ -125,6 +130,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
     KeepCursorInside(*w.PB);
     connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
+    connect(w.PB, &PaintBox::Zoomed, this, &BoardView::PlaceClips);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
 }
 
@@ -136,9 +142,12 @@ void BoardView::LoadArt(qreal ratio)
     boardPicture = LoadScaledArt(QStringLiteral(":/images/board.png"), ratio);
     composedCells.clear();
 
+    // The cursors are the screen's, whatever the board's zoom.
+    const qreal screenRatio = w.PB ? w.PB->devicePixelRatioF() : ratio;
     static const char* const names[] = {"", "CURSIMPL", "CURPLUS", "CURMINUS", "CURQEST", "CURNO"};
     for (int i = 1; i <= 5; ++i) {
-        const QPixmap art = LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), ratio);
+        const QPixmap art =
+            LoadScaledArt(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(names[i])), screenRatio);
         // Every cursor points with its fingertip at logical 6, 0.
         cursors[i] = CursorFor(art, QPoint(6, 0));
     }
@@ -174,19 +183,32 @@ void BoardView::ReopenClips()
     OpenClips();
 }
 
-bool BoardView::OpenClip(ClipControl& control, const QString& name, int framesNeeded)
+ClipControl::Read BoardView::ReadClip(const QString& name, int framesNeeded, qreal scale)
 {
     // The clip drawn for the screen's scale; should it be missing or
     // broken, the 1x clip scaled smoothly, which says nothing: only a
     // failure of the 1x clip is reported.
-    if (clipScale > 1 && control.Open(ScaledArtName(name, clipScale), framesNeeded, clipScale))
-        return true;
-    return control.Open(name, framesNeeded);
+    if (scale > 1) {
+        ClipControl::Read read = ClipControl::ReadClip(ScaledArtName(name, scale), framesNeeded, scale);
+        if (read.error.isEmpty())
+            return read;
+    }
+    return ClipControl::ReadClip(name, framesNeeded);
+}
+
+BoardView::ClipReads BoardView::ReadClips(qreal scale)
+{
+    ClipReads reads;
+    reads.conversion = ReadClip(QStringLiteral("allColors.avi"), ConversionFramesNeeded, scale);
+    reads.selection = ReadClip(QStringLiteral("allSelected.avi"), SelectionFramesNeeded, scale);
+    // Every frame is decoded: FFmpeg is not needed again.
+    ClipControl::UnloadDecoder();
+    return reads;
 }
 
 void BoardView::CreateCellBitmap(QSize device)
 {
-    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    const qreal ratio = w.PB ? w.PB->CanvasRatio() : 1.0;
     if (device.isEmpty())
         device = QSize(CellSize, CellSize) * ratio;
     cellBitmap = QImage(device, QImage::Format_RGB16);
@@ -221,19 +243,49 @@ void BoardView::OpenClips()
 {
     if (clipsOpened)
         return;
-    clipsOpened = true;
+    // A read in flight is waited for rather than made twice.
+    if (clipsReading.valid()) {
+        TakeClips(clipsReading.get());
+        return;
+    }
     clipScale = ClipScale(artScale);
+    TakeClips(ReadClips(clipScale));
+}
+
+void BoardView::OpenClipsInBackground()
+{
+    if (clipsOpened || clipsReading.valid())
+        return;
+    clipScale = ClipScale(artScale);
+    clipsReading = std::async(std::launch::async, [this, scale = clipScale] {
+        ClipReads reads = ReadClips(scale);
+        QMetaObject::invokeMethod(this, &BoardView::ClipsRead, Qt::QueuedConnection);
+        return reads;
+    });
+}
+
+void BoardView::ClipsRead()
+{
+    // Unless a conversion took them first.
+    if (!clipsOpened && clipsReading.valid())
+        TakeClips(clipsReading.get());
+}
+
+void BoardView::TakeClips(ClipReads reads)
+{
+    clipsOpened = true;
     // All eight animators play one clip, decoded once.
     if (animators[1]) {
-        OpenClip(*animators[1], QStringLiteral("allColors.avi"), ConversionFramesNeeded);
+        animators[1]->Take(std::move(reads.conversion));
         for (int i = 2; i <= 8; ++i)
             animators[i]->ShareClip(*animators[1]);
     }
-    if (OpenClip(*w.SelAVI, QStringLiteral("allSelected.avi"), SelectionFramesNeeded))
+    if (w.SelAVI->Take(std::move(reads.selection)))
         w.SelAVI->SetRange(1, SelectionFramesNeeded);
     w.SelAVI->hide();
-    // Every frame is decoded: FFmpeg is not needed again.
-    ClipControl::UnloadDecoder();
+    // The screen's scale changed while they were read.
+    if (clipScale != ClipScale(artScale))
+        QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
     // Reported only once both are settled: a message box runs events, and
     // whatever they start finds the clips as they will stay.
     if (animators[1] && !animators[1]->IsOpen() && !conversionClipReported) {
@@ -258,7 +310,7 @@ void BoardView::ReportClipError(const QString& text)
 
 const QImage& BoardView::ComposedCell(int32_t x, int32_t y, uint8_t value)
 {
-    const qreal ratio = w.PB ? w.PB->devicePixelRatioF() : 1.0;
+    const qreal ratio = w.PB ? w.PB->CanvasRatio() : 1.0;
     const uint8_t shown = value <= PlayerCount ? value : 0;
     const int32_t radius = Marked == CellPoint{x, y} && RingRadius > 0 ? RingRadius : 0;
     // The device pixels of the cell's rectangle, its edges on the nearest
@@ -374,10 +426,9 @@ void BoardView::SelectPiece(CellPoint p)
     HasSelection = true;
     if (clipsOpened)
         PlaySelectionLoop();
-    else
-        // The window opens the clips once the first board is on the screen;
-        // failing that, they open right after this selection has been shown.
-        QMetaObject::invokeMethod(this, &BoardView::OpenClips, Qt::QueuedConnection);
+    else if (!clipsHeld)
+        // Read from now on; the loop starts once they are open.
+        OpenClipsInBackground();
 }
 
 void BoardView::PlaySelectionLoop()
@@ -385,8 +436,7 @@ void BoardView::PlaySelectionLoop()
     const int player = game.CurrentPlayer;
     if (player >= 1 && player <= PlayerCount)
         w.SelAVI->SetRange(SelectionFrames[player], SelectionFrames[player] + 6);
-    const CellRectangle r = CellRect(Selected);
-    w.SelAVI->move(r.Left, r.Top);
+    w.SelAVI->setGeometry(CellOnWindow(Selected));
     if (w.SelAVI->IsOpen()) {
         w.SelAVI->show();
         w.SelAVI->SetActive(true);
@@ -405,11 +455,10 @@ void BoardView::CaptureAround(CellPoint t)
     const auto mover = static_cast<uint8_t>(game.CurrentPlayer);
     for (int32_t i = 1; i <= captured.Count; ++i) {
         const CellPoint p = captured.Points[i];
-        const CellRectangle r = CellRect(p);
         ClipControl* animator = animators[i];
         const int first = ConversionFrames[game.GetCell(p)][mover];
         if (animator) {
-            animator->setGeometry(r.Left, r.Top, CellSize, CellSize);
+            animator->setGeometry(CellOnWindow(p));
             animator->Tag = i;
             // Counted before the play starts, so that no end of play can come first.
             ++RunningConversions;
@@ -423,6 +472,20 @@ void BoardView::CaptureAround(CellPoint t)
         game.SetCell(p, mover);
     }
     Timer1.start();
+}
+
+QRect BoardView::CellOnWindow(CellPoint p) const
+{
+    return w.PB->ToWidget(CellRect(p).ToQRect()).translated(w.PB->pos());
+}
+
+void BoardView::PlaceClips()
+{
+    if (HasSelection)
+        w.SelAVI->setGeometry(CellOnWindow(Selected));
+    for (ClipControl* animator : animators)
+        if (animator && animator->IsPlaying() && animator->Tag >= 1 && animator->Tag <= captured.Count)
+            animator->setGeometry(CellOnWindow(captured.Points[animator->Tag]));
 }
 
 void BoardView::AnimateStop(QObject* sender)
@@ -656,8 +719,8 @@ void BoardView::ShowMessages(const std::vector<std::string>& lines)
 {
     // A repaint asked for earlier must not wipe the lines drawn now.
     w.PB->FlushRebuild();
-    const int width = w.PB->width();
-    const int height = w.PB->height();
+    const int width = w.PB->CanvasSize().width();
+    const int height = w.PB->CanvasSize().height();
     {
         QPainter painter(&w.PB->Canvas());
         painter.setFont(BannerFont(32));
@@ -708,8 +771,8 @@ void BoardView::ShowWinner(const std::string& title, const std::string& name, ui
 {
     EndGame();
     w.PB->FlushRebuild();
-    const int width = w.PB->width();
-    const int height = w.PB->height();
+    const int width = w.PB->CanvasSize().width();
+    const int height = w.PB->CanvasSize().height();
     {
         QPainter painter(&w.PB->Canvas());
         painter.setFont(BannerFont(64));

@@ -4,6 +4,7 @@
 // banners, the hand-over of every turn. The rules reach it through GameView.
 
 #include "BoardGeometry.h"
+#include "ClipControl.h"
 #include "Game.h"
 #include "GameView.h"
 #include "MoveEvaluator.h"
@@ -17,11 +18,11 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <tuple>
 #include <utility>
 
-class ClipControl;
 class PaintBox;
 class QLabel;
 class QPushButton;
@@ -63,11 +64,20 @@ public:
     // the cursors and makes the cell bitmap, the animators and the selection
     // clip ready. The window and the tests' host both wire the board here.
     void Attach(const BoardWidgets& widgets);
-    // Opens the conversion and the selection clip, once; a failure is
-    // reported, and the game goes on without that clip. The window calls it
-    // once its first board is on the screen; a conversion opens them at once
-    // and a selection right after it, should either come first.
+    // Opens the conversion and the selection clip, once, at once; a failure
+    // is reported, and the game goes on without that clip. A conversion
+    // that comes first opens them so, waiting for a read in flight.
     void OpenClips();
+    // Has both clips read by a worker thread, loading the decoder with its
+    // libraries and decoding every frame off the screen's thread, and opens
+    // them once read. The window asks for it once its first board is on
+    // the screen; a selection that comes first asks for it too, unless the
+    // window said it will. The selection loop starts as soon as they are
+    // open.
+    void OpenClipsInBackground();
+    // The window opens the clips itself, once its first board shows:
+    // reading them meanwhile would only slow that board down.
+    void HoldClipsUntilOpened() { clipsHeld = true; }
 
     // Opens the settings dialog; a press on the board after the game's end runs it.
     std::function<void()> OpenSettings;
@@ -153,7 +163,15 @@ private:
     // player's piece, the cursor shown and then the clips take the new art.
     void ScreenScaleChanged(qreal ratio);
     void ReopenClips();
-    bool OpenClip(ClipControl& control, const QString& name, int framesNeeded);
+    struct ClipReads {
+        ClipControl::Read conversion;
+        ClipControl::Read selection;
+    };
+    // Both clips for a scale, then the decoder unloaded: on any thread.
+    static ClipControl::Read ReadClip(const QString& name, int framesNeeded, qreal scale);
+    static ClipReads ReadClips(qreal scale);
+    void TakeClips(ClipReads reads);
+    void ClipsRead();
     // The cell bitmap at a cell's device size (35 x 35 at the ratio by default).
     void CreateCellBitmap(QSize device = {});
     void CreateAnimators();
@@ -168,6 +186,10 @@ private:
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();
     void ReportClipError(const QString& text);
+    // Where a cell lies in the window, at the board's zoom; the clips lie
+    // over it, and follow it when the zoom changes.
+    QRect CellOnWindow(CellPoint p) const;
+    void PlaceClips();
     QFont BannerFont(int points) const;
 
     Game& game;
@@ -187,6 +209,8 @@ private:
     TargetList captured;
     bool moveHandedOver = false;
     bool clipsOpened = false;
+    std::future<ClipReads> clipsReading;  // valid while a read is in flight
+    bool clipsHeld = false;
     qreal artScale = 0;         // of the pictures loaded, 0 before any
     qreal clipScale = 0;        // of the clips opened
     bool reopenClipsPending = false;

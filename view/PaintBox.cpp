@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
@@ -15,10 +17,44 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PaintBox::SetZoom(qreal newZoom)
+{
+    if (newZoom == zoom || newZoom <= 0)
+        return;
+    zoom = newZoom;
+    // The canvas is made anew at the next paint, for the new ratio.
+    update();
+    emit Zoomed();
+}
+
+qreal PaintBox::CanvasRatio() const
+{
+    return std::max<qreal>(1, devicePixelRatioF() * zoom);
+}
+
+QSize PaintBox::CanvasSize() const
+{
+    return (QSizeF(size()) / zoom).toSize();
+}
+
+QRect PaintBox::ToWidget(const QRect& board) const
+{
+    const int left = qRound(board.left() * zoom), top = qRound(board.top() * zoom);
+    const int right = qRound((board.right() + 1) * zoom), bottom = qRound((board.bottom() + 1) * zoom);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint PaintBox::ToBoard(QPointF widget) const
+{
+    // The board pixel under the middle of the widget's pixel; at zoom 1 the
+    // point rounded, as Qt rounds it.
+    return QPoint(int(std::floor((widget.x() + 0.5) / zoom)), int(std::floor((widget.y() + 0.5) / zoom)));
+}
+
 void PaintBox::EnsureCanvas()
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize logical = size().isEmpty() ? QSize(1, 1) : size();
+    const qreal ratio = CanvasRatio();
+    const QSize logical = CanvasSize().isEmpty() ? QSize(1, 1) : CanvasSize();
     if (!canvas.isNull() && canvas.devicePixelRatio() == ratio && canvas.deviceIndependentSize().toSize() == logical)
         return;
     canvas = QImage(logical * ratio, QImage::Format_RGB32);
@@ -47,7 +83,7 @@ void PaintBox::PutImage(QPoint at, const QImage& picture)
         std::memcpy(canvas.scanLine(y) + changed.left() * bytes,
                     image.constScanLine(y - device.y()) + (changed.left() - device.x()) * bytes,
                     size_t(changed.width()) * bytes);
-    update(LogicalRect(changed, ratio));
+    update(LogicalRect(changed, ratio / zoom));
 }
 
 void PaintBox::RequestRebuild()
@@ -76,19 +112,23 @@ void PaintBox::paintEvent(QPaintEvent* event)
     FlushRebuild();
     QPainter painter(this);
     const QRect area = event->rect();
-    const qreal ratio = canvas.devicePixelRatio();
+    // The canvas's pixels per pixel of the widget: the screen's ratio, its
+    // pixels one to one, unless a zoom below ratio 1 scales it down.
+    const qreal ratio = canvas.devicePixelRatio() / zoom;
+    if (ratio != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), canvas, source);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToBoard(event->position());
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToBoard(event->position());
     emit MouseMove(event->modifiers(), p.x(), p.y());
 }

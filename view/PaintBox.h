@@ -2,6 +2,8 @@
 // The board's paint box. It keeps its own canvas: drawing "at once" goes
 // into the canvas and schedules an update of that rectangle; a full repaint
 // rebuilds the canvas (board picture and every cell), wiping text over it.
+// The board is drawn in its own pixels (500 x 500); in a window smaller
+// than the design it shows zoomed, drawn at the zoomed device pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -16,7 +18,23 @@ public:
     // Draws the whole board into the canvas; set by the owner.
     std::function<void(QPainter&)> OnRebuild;
 
-    // The canvas, at the widget's device pixel ratio, in logical pixels.
+    // The zoom at which the board shows: the widget is the canvas's size
+    // times it. 1 unless the window is smaller than its design.
+    void SetZoom(qreal zoom);
+    qreal Zoom() const { return zoom; }
+    // The device pixels of the canvas per board pixel: the screen's ratio
+    // times the zoom, and at least 1 (a painter draws nothing smaller than
+    // at ratio 1; below it the canvas shows scaled down smoothly). The art
+    // is drawn for this ratio.
+    qreal CanvasRatio() const;
+    // The board's size in its own pixels.
+    QSize CanvasSize() const;
+    // Board pixels to the widget's, each edge on the nearest pixel, and a
+    // point of the widget to the board pixel under it.
+    QRect ToWidget(const QRect& board) const;
+    QPoint ToBoard(QPointF widget) const;
+
+    // The canvas, at CanvasRatio(), in board pixels.
     QImage& Canvas();
     // Lays the image (of the canvas's format and pixel ratio) into the
     // canvas with its top left at a logical point, and updates only the
@@ -29,8 +47,11 @@ public:
     bool RebuildPending() const { return rebuildPending; }
 
 signals:
+    // Presses and moves at board pixels.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // The zoom changed: what lies over a cell moves with it.
+    void Zoomed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +64,5 @@ private:
 
     QImage canvas;
     bool rebuildPending = true;
+    qreal zoom = 1;
 };

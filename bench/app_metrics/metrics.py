@@ -2,18 +2,24 @@
 """Application metrics of the game beside the yardstick window.
 
   metrics.py --program PATH --yardstick PATH [--runs N] [--minute SECONDS]
+             [--scales 1,2]
 
 Measures, on a private X display with a window manager:
-- the time from launch to the first painted board (the yardstick: to its
-  first painted window), the median of several launches;
+- at each scale (QT_SCALE_FACTOR, on a screen of 1024 x 768 logical pixels
+  at that scale, so that every scale lays out the same window), the time
+  from launch to the first painted board (the yardstick: to its first
+  painted window), the median of several launches, and the game's
+  proportional set size (Pss) and peak resident memory once its selection
+  loop plays;
 - the processor time of the game and of the X server over a minute with a
   person to move, over a minute of a game of five computers (made in the
   settings dialog with real clicks) and after that game's end;
-- the peak resident memory of each process, and the game's proportional
-  set size (Pss) at rest, once both clips are open.
+- the peak resident memory of each process, and the game's Pss at rest,
+  once both clips are open. A --minute of 0 leaves this part out.
 """
 
 import argparse
+import ctypes
 import os
 import statistics
 import sys
@@ -22,8 +28,9 @@ import time
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
-from endtoend import DIALOG_TITLE, START_CELLS, Program, read_cell  # noqa: E402
+import xread  # noqa: E402
+from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, NotReady, XSession, wait_until  # noqa: E402
+from endtoend import DIALOG_TITLE, LEFTS, START_CELLS, TOPS, Program, read_cell  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
 
@@ -50,27 +57,100 @@ def pss_mb(pid):
     return float("nan")
 
 
-def time_to_paint(s, argv, title, painted):
-    """Seconds from launch until painted(window image) holds."""
+class Area:
+    """A logical rectangle of one window's content, read in one request of
+    its device pixels: reading only what a check needs costs the same at
+    every scale (a whole window at 2x takes four times as long, and the X
+    server serves nothing else meanwhile). pixel() takes logical window
+    coordinates and gives the device pixel at the top left of each."""
+
+    def __init__(self, display, window, scale, x, y, w, h):
+        self.scale, self.x, self.y = scale, x, y
+        left, top = int(x * scale), int(y * scale)
+        width, height = int((x + w) * scale) - left, int((y + h) * scale) - top
+        with xread._Connection(display) as c:
+            what = "reading window %d" % window
+            ximage = c.x11.XGetImage(c.dpy, window, left, top, width, height, xread._ALL_PLANES, xread._ZPIXMAP)
+            c.check(what, window)
+            if not ximage:
+                raise NotReady("%s: no image" % what)
+            try:
+                im = ximage.contents
+                data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+                self.image = Image(*xread._to_rgb(data, im.width, im.height, im.bytes_per_line, im.bits_per_pixel,
+                                                  im.byte_order, im.red_mask, im.green_mask, im.blue_mask))
+            finally:
+                c.x11.XDestroyImage(ximage)
+        self.left, self.top = left, top
+
+    def pixel(self, x, y):
+        return self.image.pixel(int(x * self.scale) - self.left, int(y * self.scale) - self.top)
+
+
+def launch(s, argv, title, painted, scale):
+    """Starts a program and waits until painted(read) holds, where read(x,
+    y, w, h) is an Area of its window: (seconds from launch, the process,
+    its window)."""
     start = time.monotonic()
-    proc = s.spawn(argv, "launch.log")
+    proc = s.spawn(argv, "launch.log", extra_env={"QT_SCALE_FACTOR": "%g" % scale})
     window = wait_until("the window", lambda: s.windows(title), HANG_LIMIT, interval=0.005)[0]
+
+    def read(x, y, w, h):
+        return Area(s.display, window, scale, x, y, w, h)
     # (A window not mapped yet or changing size is not painted yet.)
-    wait_until("the first paint", lambda: painted(s.window_shot(window)), HANG_LIMIT, interval=0.005)
-    elapsed = time.monotonic() - start
+    wait_until("the first paint", lambda: painted(read), HANG_LIMIT, interval=0.005)
+    return time.monotonic() - start, proc, read
+
+
+def stop(s, proc):
     os.killpg(proc.pid, 15)
     proc.wait(timeout=10)
     s.procs.remove(proc)
+
+
+def time_to_paint(s, argv, title, painted, scale):
+    """Seconds from launch until painted(window image) holds."""
+    elapsed, proc, _ = launch(s, argv, title, painted, scale)
+    stop(s, proc)
     return elapsed
 
 
-def board_painted(image):
-    # The window's own image: the board at its top left, the start pieces drawn.
-    return all(read_cell(image, 0, 0, *START_CELLS[p])[0] == p for p in START_CELLS)
+def cell_shows(read, cell):
+    x, y = cell
+    return read_cell(read(LEFTS[x - 1], TOPS[y - 1], 35, 35), 0, 0, x, y)[0]
 
 
-def yardstick_painted(image):
-    return image.pixel(image.width // 2, image.height // 2) == (0, 108, 0)
+def board_painted(read):
+    # The board at the window's top left, the start pieces drawn.
+    return all(cell_shows(read, START_CELLS[p]) == p for p in START_CELLS)
+
+
+def start_figures(program_path, yard_path, scale, runs):
+    """Launch to first paint, the game's and the yardstick's in turn so both
+    see the same machine, and the game's memory once its selection loop
+    (blue's only piece is the suggestion) plays."""
+    size = (int(SCREEN_W * scale), int(SCREEN_H * scale))
+    with XSession("metrics-%g" % scale) as s:
+        s.start(size=size)
+        game_times, yard_times = [], []
+        for _ in range(runs):
+            yard_times.append(time_to_paint(s, [yard_path], "^Yardstick$", yardstick_painted, scale))
+            game_times.append(time_to_paint(s, [program_path], "^Ovilane$", board_painted, scale))
+        _, proc, read = launch(s, [program_path], "^Ovilane$", board_painted, scale)
+        looks = set()
+
+        def loop_plays():
+            looks.add(bytes(read(434, 25, 35, 35).image.rgb))
+            return len(looks) >= 2
+        wait_until("the selection loop", loop_plays, HANG_LIMIT, interval=0.05)
+        time.sleep(1.0)
+        memory = pss_mb(proc.pid), peak_rss_mb(proc.pid)
+        stop(s, proc)
+    return game_times, yard_times, memory
+
+
+def yardstick_painted(read):
+    return read(200, 200, 1, 1).pixel(200, 200) == (0, 108, 0)
 
 
 def share_of_core(procs, seconds):
@@ -86,19 +166,31 @@ def main():
     parser.add_argument("--yardstick", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--minute", type=float, default=60.0)
+    parser.add_argument("--scales", default="1,2")
     args = parser.parse_args()
     program_path = os.path.abspath(args.program)
     yard_path = os.path.abspath(args.yardstick)
 
+    scales = [float(v) for v in args.scales.split(",")]
+    starts = {scale: start_figures(program_path, yard_path, scale, args.runs) for scale in scales}
+    print("first painted window, median of %d launches, and the game's memory once its loop plays:" % args.runs)
+    print("  scale    game     yardstick  ratio   Pss      peak resident")
+    for scale, (game_times, yard_times, (pss, peak)) in starts.items():
+        game_paint, yard_paint = statistics.median(game_times), statistics.median(yard_times)
+        print("  %-5g %6.0f ms  %6.0f ms  %5.2f  %5.1f MB  %5.1f MB"
+              % (scale, game_paint * 1000, yard_paint * 1000, game_paint / yard_paint, pss, peak))
+        print("        game (%s), yardstick (%s)" % (", ".join("%.0f" % (t * 1000) for t in game_times),
+                                                   ", ".join("%.0f" % (t * 1000) for t in yard_times)))
+    if len(scales) > 1:
+        first = statistics.median(starts[scales[0]][0])
+        for scale in scales[1:]:
+            print("  game at %g against %g: %.2f" % (scale, scales[0], statistics.median(starts[scale][0]) / first))
+    print("  targets: the game at most 1.1 x the yardstick at 1, at 2 at most 1.25 x itself at 1")
+    if args.minute <= 0:
+        return 0
+
     with XSession("metrics") as s:
         s.start()
-        # Launch to first paint, the two programs in turn so both see the same machine.
-        game_times, yard_times = [], []
-        for _ in range(args.runs):
-            yard_times.append(time_to_paint(s, [yard_path], "^Yardstick$", yardstick_painted))
-            game_times.append(time_to_paint(s, [program_path], "^Ovilane$", board_painted))
-        game_paint, yard_paint = statistics.median(game_times), statistics.median(yard_times)
-
         # A person to move: the first game starts with player 1 a person.
         yard = s.spawn([yard_path], "yardstick.log")
         program = Program(s, [program_path], None)
@@ -141,10 +233,6 @@ def main():
         after_end, _, x_after_end = share_of_core([program.proc, yard, s.xvfb], args.minute / 2)
         game_rss, yard_rss = peak_rss_mb(program.proc.pid), peak_rss_mb(yard.pid)
 
-    print("first painted window, median of %d launches:" % args.runs)
-    print("  game       %6.0f ms   (%s)" % (game_paint * 1000, ", ".join("%.0f" % (t * 1000) for t in game_times)))
-    print("  yardstick  %6.0f ms   (%s)" % (yard_paint * 1000, ", ".join("%.0f" % (t * 1000) for t in yard_times)))
-    print("  ratio      %6.2f      target at most 1.2" % (game_paint / yard_paint))
     print("memory:")
     print("  game, peak resident    %6.1f MB   target under 80 MB" % game_rss)
     print("  game, Pss at rest      %6.1f MB   target at most 40 MB" % rest_pss)

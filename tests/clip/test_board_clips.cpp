@@ -29,6 +29,8 @@ private slots:
     void shortClipIsRefusedOnce_data();
     void shortClipIsRefusedOnce();
     void decoderIsGoneOnceBothClipsAreRead();
+    void readInTheBackground_data();
+    void readInTheBackground();
     void highDensityClipOrItsFallback_data();
     void highDensityClipOrItsFallback();
 };
@@ -111,6 +113,46 @@ void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
              qPrintable(clip.ErrorString()));
     QCOMPARE(clip.FrameCount(), 35);
     QCOMPARE(clip.Frame(9), host.selAVI->Frame(9));
+}
+
+void TestBoardClips::readInTheBackground_data()
+{
+    QTest::addColumn<bool>("conversionFirst");
+    QTest::newRow("the read ends") << false;
+    QTest::newRow("a conversion comes first") << true;
+}
+
+// The clips read by a worker: the board's thread goes on at once, and the
+// clips open as the read ends, or at once for a conversion that cannot wait.
+void TestBoardClips::readInTheBackground()
+{
+    QFETCH(bool, conversionFirst);
+    BoardHost host(false);
+    host.view.OpenClipsInBackground();
+    // Nothing is taken but on the board's own thread, between its events.
+    QVERIFY(!host.selAVI->IsOpen());
+    QVERIFY(!host.view.Animators()[1]->IsOpen());
+    host.Setup(Capture, "hcc--");
+    if (conversionFirst) {
+        host.game.Board[3][2] = 1;  // blue has landed here
+        host.game.CurrentPlayer = 1;
+        host.view.CaptureAround({3, 2});
+        QCOMPARE(host.view.RunningConversions, 2);
+        QVERIFY(host.view.Animators()[1]->IsPlaying());
+        QVERIFY(host.view.Animators()[2]->IsPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
+        host.view.Timer1.stop();
+    } else {
+        // A selection made meanwhile loops once the clips are open.
+        host.Start();
+        QVERIFY(host.view.HasSelection);
+        QTRY_VERIFY_WITH_TIMEOUT(host.selAVI->IsPlaying(), HangLimit);
+        QCOMPARE(host.view.Animators()[8]->FrameCount(), 130);
+    }
+    QCOMPARE(host.selAVI->FrameCount(), 35);
+#ifndef OVILANE_KEEP_DECODER_MAPPED
+    QVERIFY(!Mapped("libovilane-clips"));
+#endif
 }
 
 void TestBoardClips::highDensityClipOrItsFallback_data()

@@ -189,9 +189,10 @@ void TestWindow::formResize_data()
     QTest::addColumn<int>("clientWidth");
     QTest::addColumn<int>("panel2Left");
     QTest::addColumn<int>("panel4Left");
+    // From the design's width up; a narrower window shows it all zoomed.
     QTest::newRow("1017") << 1017 << 692 << 627;
-    QTest::newRow("499 divides to 0") << 499 << 434 << 369;
-    QTest::newRow("498 divides to -1") << 498 << 433 << 368;
+    QTest::newRow("764 divides to 132") << 764 << 566 << 501;
+    QTest::newRow("763, the design's width") << 763 << 565 << 500;
 }
 
 void TestWindow::formResize()
@@ -228,8 +229,9 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     QCOMPARE(form.game.CurrentPlayer, 1);
     QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
     QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
-    // The clips are open with the first game, the animators still parked,
-    // and the human's suggestion shows blue's selection loop.
+    // The clips open once read after the first paint, the animators still
+    // parked, and the human's suggestion then shows blue's selection loop.
+    QTRY_VERIFY_WITH_TIMEOUT(form.SelAVI->IsPlaying(), HangLimit);
     for (int i = 1; i <= 8; ++i) {
         QCOMPARE(form.board.Animators()[i]->FrameCount(), 130);
         QVERIFY(form.board.Animators()[i]->x() < 0);

@@ -73,7 +73,7 @@ public:
         BoardAccess* access = board->Access();
         if (!access || !access->Box())
             return {};
-        const QRect r = CellRect(CellOf(index)).ToQRect();
+        const QRect r = access->Box()->ToWidget(CellRect(CellOf(index)).ToQRect());
         return QRect(access->Box()->mapToGlobal(r.topLeft()), r.size());
     }
 

@@ -6,6 +6,12 @@
 #include <QPainter>
 
 #include <cmath>
+#include <mutex>
+
+namespace {
+// The decoder module is loaded, used and unloaded by one thread at a time.
+std::mutex decoderInUse;
+}
 
 ClipControl::ClipControl(QWidget* parent)
     : QWidget(parent)
@@ -16,62 +22,89 @@ ClipControl::ClipControl(QWidget* parent)
     connect(&timer, &QTimer::timeout, this, &ClipControl::Tick);
 }
 
-bool ClipControl::Fail(const QString& reason)
+namespace {
+QString OpenError(const QString& fileName, const QString& reason)
 {
-    error = QStringLiteral("Cannot open AVI: %1: %2").arg(fileName, reason);
-    return false;
+    return QStringLiteral("Cannot open AVI: %1: %2").arg(fileName, reason);
 }
+}  // namespace
 
 bool ClipControl::Open(const QString& name, int framesNeeded, qreal clipScale)
 {
-    timer.stop();
-    playing = false;
-    frames.clear();
-    keyedFrames.clear();
-    frameRate = 0;
-    scale = 0;
-    current = 0;
-    fileName = name;
-    error.clear();
+    return Take(ReadClip(name, framesNeeded, clipScale));
+}
 
+ClipControl::Read ClipControl::ReadClip(const QString& name, int framesNeeded, qreal clipScale)
+{
+    Read read;
+    read.fileName = name;
     DecodedClip clip;
     QString reason;
-    const LoadClipFileEntry load = LoadDecoderModule(reason);
-    const int side = qRound(ClipLimits{}.width * clipScale);
-    if (!load || !load(name, QSize(side, side), clip, reason)) {
-        update();
-        return Fail(reason);
+    {
+        const std::lock_guard<std::mutex> lock(decoderInUse);
+        const LoadClipFileEntry load = LoadDecoderModule(reason);
+        const int side = qRound(ClipLimits{}.width * clipScale);
+        if (!load || !load(name, QSize(side, side), clip, reason)) {
+            // Made here, while the module is mapped: its reason may be a
+            // literal inside it.
+            read.error = OpenError(name, reason);
+            return read;
+        }
     }
     if (int(clip.frames.size()) < framesNeeded) {
-        update();
-        return Fail(QStringLiteral("the clip has %1 frames, %2 are needed").arg(clip.frames.size()).arg(framesNeeded));
+        read.error = OpenError(
+            name, QStringLiteral("the clip has %1 frames, %2 are needed").arg(clip.frames.size()).arg(framesNeeded));
+        return read;
     }
-    frames = std::move(clip.frames);
-    frameRate = clip.frameRate;
-    scale = clipScale;
-    for (QImage& f : frames)
-        f.setDevicePixelRatio(scale);
+    read.frames = std::move(clip.frames);
+    read.frameRate = clip.frameRate;
+    read.scale = clipScale;
+    for (QImage& f : read.frames)
+        f.setDevicePixelRatio(clipScale);
 
     // The background colour is the top-left pixel of the first frame.
-    const QRgb key = frames.front().pixel(0, 0);
-    keyedFrames.reserve(frames.size());
-    for (const QImage& f : frames) {
+    const QRgb key = read.frames.front().pixel(0, 0);
+    read.keyedFrames.reserve(read.frames.size());
+    for (const QImage& f : read.frames) {
         // Premultiplied, as the screen takes it: no conversion at each paint.
         QImage keyed = f.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        keyed.setDevicePixelRatio(scale);
+        keyed.setDevicePixelRatio(clipScale);
         for (int y = 0; y < keyed.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
             for (int x = 0; x < keyed.width(); ++x)
                 if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
                     line[x] = 0;
         }
-        keyedFrames.push_back(std::move(keyed));
+        read.keyedFrames.push_back(std::move(keyed));
+    }
+    return read;
+}
+
+bool ClipControl::Take(Read read)
+{
+    timer.stop();
+    playing = false;
+    current = 0;
+    fileName = read.fileName;
+    error = read.error;
+    frames = std::move(read.frames);
+    keyedFrames = std::move(read.keyedFrames);
+    frameRate = read.frameRate;
+    scale = read.scale;
+    if (!read.error.isEmpty() || frames.empty()) {
+        frames.clear();
+        keyedFrames.clear();
+        frameRate = 0;
+        scale = 0;
+        update();
+        return false;
     }
     return Ready();
 }
 
 void ClipControl::UnloadDecoder()
 {
+    const std::lock_guard<std::mutex> lock(decoderInUse);
     UnloadDecoderModule();
 }
 

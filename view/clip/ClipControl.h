@@ -22,8 +22,25 @@ public:
     // times the scale (rounded), and only that size is taken. On failure
     // the control is left closed and ErrorString() says why.
     bool Open(const QString& fileName, int framesNeeded = 1, qreal scale = 1);
+
+    // A clip read and made ready to show, or the reason it could not be.
+    struct Read {
+        QString fileName;
+        QString error;  // "Cannot open AVI: ...", empty when read
+        std::vector<QImage> frames;
+        std::vector<QImage> keyedFrames;
+        double frameRate = 0;
+        qreal scale = 0;
+    };
+    // What Open does but for taking the result: safe on any thread, so that
+    // loading the decoder and decoding every frame need not hold up the
+    // screen. Reads of several threads take turns.
+    static Read ReadClip(const QString& fileName, int framesNeeded = 1, qreal scale = 1);
+    // Opens the clip read (or fails as its read did), as Open would.
+    bool Take(Read read);
     // Unmaps the decoder module once every clip needed is open: the frames
-    // are all decoded, and they stay. A later Open loads it again.
+    // are all decoded, and they stay. A later Open loads it again. Safe on
+    // any thread.
     static void UnloadDecoder();
     // Takes over the clip that another control has opened, or its failure,
     // without reading the file again: the frames are shared, not copied.
@@ -79,7 +96,6 @@ private:
     bool Ready();
     // The clip was drawn for this screen's scale and the control's size.
     bool DrawnOneToOne() const;
-    bool Fail(const QString& reason);
 
     QString fileName;
     QString error;

@@ -1,0 +1,230 @@
+// The main window in any size: at the design size and above the design's
+// places; smaller (a tiled half screen, a small screen at a high scale) the
+// whole content at a zoom that fits, with nothing over the board, no
+// control cut off, the board whole and square, and presses, clips and the
+// accessible cells on the zoomed board. Registered at 1x and at 2x.
+
+#include "WindowHost.h"
+
+#include "ClipControl.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+// Player 1 (human) to move; a jump from (1, 1) to (3, 2) captures two pieces.
+const BoardRows Corners{
+    "1.........",
+    ".2........",
+    "...3......",
+    "..........",
+    ".....1....",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "...4.....1",
+};
+
+void ResizeTo(TForm1& form, QSize size)
+{
+    form.resize(size);
+    const QSize wanted = size.expandedTo(form.minimumSize());
+    QTRY_COMPARE_WITH_TIMEOUT(form.size(), wanted, HangLimit);
+}
+
+// The window past its first game, fitted to the screen once, no ring on the
+// board (it pulses, and a grab of the board must hold still).
+struct Fixture : WindowHost {
+    Fixture()
+    {
+        QVERIFY(started);
+        QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
+        Setup(Corners, "hhhhh");
+        form.board.MarkTarget(NoCell);
+    }
+    // Where a board pixel shows in the window.
+    QPoint OnWindow(QPoint board) const { return form.PB->pos() + form.PB->ToWidget(QRect(board, QSize(1, 1))).topLeft(); }
+};
+
+// The mean difference of the channels of two images of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+}  // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void fits_data();
+    void fits();
+    void designPlacesAtTheDesignSize();
+    void pressesAndClipsOnTheZoomedBoard();
+};
+
+void TestLayout::fits_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tiled half screen 508 x 700") << QSize(508, 700);
+    QTest::newRow("640 x 400") << QSize(640, 400);
+    QTest::newRow("1366 x 768 at 2x, less a panel and a title bar") << QSize(683, 330);
+    QTest::newRow("wide and low 1200 x 420") << QSize(1200, 420);
+    QTest::newRow("below the minimum") << QSize(300, 200);
+    QTest::newRow("the design size") << QSize(763, 500);
+    QTest::newRow("larger 1024 x 740") << QSize(1024, 740);
+}
+
+void TestLayout::fits()
+{
+    QFETCH(QSize, size);
+    Fixture host;
+    TForm1& form = host.form;
+    // The board as the design shows it, for what the zoomed one must show.
+    ResizeTo(form, ZoomLayout::DesignSize);
+    const QImage design = form.PB->grab().toImage();
+
+    ResizeTo(form, size);
+    QVERIFY(form.width() >= form.minimumWidth() && form.height() >= form.minimumHeight());
+    const QRect window = form.rect();
+    const QRect board = form.PB->geometry();
+    // The board whole, square, and as large as the design allows.
+    QCOMPARE(board.width(), board.height());
+    QCOMPARE(form.Image1->geometry(), board);
+    QVERIFY(window.contains(board));
+    const double fit = std::min({1.0, double(form.width()) / 763, double(form.height()) / 500});
+    QVERIFY2(board.width() > 500 * fit - 1.01 && board.width() <= 500 * fit + 0.01, qPrintable(QString::number(board.width())));
+    // It shows the whole design's board, smaller: the design's grab scaled
+    // to it looks alike, pixel for pixel but for the smoothing.
+    const QImage zoomed = form.PB->grab().toImage();
+    QCOMPARE(zoomed.size(), design.size() * (double(board.width()) / 500));
+    const double difference =
+        MeanDifference(zoomed, design.scaled(zoomed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+
+    // Every control inside the window and clear of the board and of each other.
+    const std::vector<std::pair<const char*, QWidget*>> controls{
+        {"Panel2", form.Panel2}, {"Panel4", form.Panel4}, {"Button1", form.Button1},
+        {"Button2", form.Button2}, {"Label4", form.Label4}, {"Label5", form.Label5},
+    };
+    for (auto [name, control] : controls) {
+        QVERIFY2(window.contains(control->geometry()), name);
+        QVERIFY2(!control->geometry().intersects(board), name);
+        QVERIFY2(!control->geometry().isEmpty(), name);
+    }
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i].second->geometry().intersects(controls[j].second->geometry()),
+                     qPrintable(QStringLiteral("%1 and %2").arg(controls[i].first, controls[j].first)));
+    // Within the panels their parts, and every text within its control.
+    for (QLabel* score : {form.ScorePanels[1], form.ScorePanels[5]})
+        QVERIFY(form.Panel3->rect().contains(score->geometry()));
+    for (QPushButton* button : {form.Button1, form.Button2})
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
+                 qPrintable(button->text()));
+}
+
+void TestLayout::designPlacesAtTheDesignSize()
+{
+    Fixture host;
+    TForm1& form = host.form;
+    // Smaller first: back at the design size nothing of the zoom stays.
+    ResizeTo(form, QSize(508, 700));
+    ResizeTo(form, ZoomLayout::DesignSize);
+    QCOMPARE(form.PB->Zoom(), 1.0);
+    QCOMPARE(form.PB->geometry(), QRect(0, 0, 500, 500));
+    QCOMPARE(form.Image1->geometry(), QRect(0, 0, 500, 500));
+    // Both panels centred right of the board, the larger just clear of it.
+    QCOMPARE(form.Panel2->geometry(), QRect(565, 30, 133, 133));
+    QCOMPARE(form.Panel4->geometry(), QRect(500, 193, 263, 93));
+    QCOMPARE(form.Panel1->geometry(), QRect(6, 6, 121, 49));
+    QCOMPARE(form.Image2->geometry(), QRect(6, 55, 121, 72));
+    QCOMPARE(form.Panel3->geometry(), QRect(6, 47, 251, 40));
+    QCOMPARE(form.ScorePanels[5]->geometry(), QRect(199, 4, 45, 32));
+    QCOMPARE(form.Button1->geometry(), QRect(512, 332, 97, 37));
+    QCOMPARE(form.Button2->geometry(), QRect(612, 332, 93, 37));
+    QCOMPARE(form.Label4->pos(), QPoint(512, 372));
+    QCOMPARE(form.Label5->pos(), QPoint(512, 388));
+    QCOMPARE(form.font().pixelSize(), 13);
+    QCOMPARE(form.RxLabel1->font().pixelSize(), 27);
+    QCOMPARE(form.ScorePanels[1]->font().pixelSize(), 32);
+    // The canvas at the screen's own ratio, as without a zoom.
+    QCOMPARE(form.PB->CanvasRatio(), form.devicePixelRatioF());
+    QCOMPARE(form.minimumSize(), QSize(458, 300));
+}
+
+// At a zoom, a press lands on the cell under the pointer, and the selection
+// clip, the conversion clips and the accessible cells lie over the zoomed
+// cells, also when the zoom changes under them.
+void TestLayout::pressesAndClipsOnTheZoomedBoard()
+{
+    Fixture host;
+    TForm1& form = host.form;
+    BoardView& board = form.board;
+    ResizeTo(form, QSize(508, 700));
+    QVERIFY(form.PB->Zoom() < 0.7);
+    QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove(), HangLimit);
+    const auto cellOnWindow = [&](CellPoint c) {
+        return form.PB->ToWidget(CellRect(c).ToQRect()).translated(form.PB->pos());
+    };
+    const auto click = [&](QPoint at) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at); };
+
+    // Each of player 1's pieces, at its middle and just inside the corners
+    // of its hit area, the 45 board pixels square from (25, 20) on.
+    for (CellPoint piece : {CellPoint{10, 10}, CellPoint{6, 5}, CellPoint{1, 1}}) {
+        const CellRectangle r = CellRect(piece);
+        const QPoint hit(25 + 45 * (piece.x - 1), 20 + 45 * (piece.y - 1));
+        for (QPoint at : {QPoint(r.Left + 17, r.Top + 17), hit + QPoint(2, 2), hit + QPoint(42, 42)}) {
+            board.SelectPiece(NoCell);
+            click(host.OnWindow(at));
+            QVERIFY2(board.HasSelection && board.Selected == piece,
+                     qPrintable(QStringLiteral("(%1, %2) at %3, %4").arg(piece.x).arg(piece.y).arg(at.x()).arg(at.y())));
+        }
+        QCOMPARE(form.SelAVI->geometry(), cellOnWindow(piece));
+    }
+    // The margin beyond the last column is no cell: the selection stays.
+    click(host.OnWindow(QPoint(480, CellRect(1, 1).Top + 17)));
+    QCOMPARE(board.Selected, (CellPoint{1, 1}));
+    QVERIFY(board.HasSelection);
+
+    // The cells the accessibility bus reports are the zoomed ones.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.PB);
+    QVERIFY(table);
+    for (int index : {0, 99}) {
+        const QRect r = form.PB->ToWidget(CellRect(index % 10 + 1, index / 10 + 1).ToQRect());
+        QCOMPARE(table->child(index)->rect(), QRect(form.PB->mapToGlobal(r.topLeft()), r.size()));
+    }
+
+    // A jump that captures two pieces: both clips over their zoomed cells,
+    // and over them still at the design size.
+    click(cellOnWindow({3, 2}).center());
+    QCOMPARE(board.RunningConversions, 2);
+    QCOMPARE(board.Animators()[1]->geometry(), cellOnWindow({2, 2}));
+    QCOMPARE(board.Animators()[2]->geometry(), cellOnWindow({4, 3}));
+    form.resize(ZoomLayout::DesignSize);
+    QCOMPARE(form.PB->Zoom(), 1.0);
+    if (board.RunningConversions == 2) {
+        QCOMPARE(board.Animators()[1]->geometry(), CellRect(2, 2).ToQRect());
+        QCOMPARE(board.Animators()[2]->geometry(), CellRect(4, 3).ToQRect());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(board.RunningConversions, 0, HangLimit);
+    QCOMPARE(form.game.Board[2][2], 1);
+    QCOMPARE(form.game.Board[4][3], 1);
+    // The next person's suggestion loops over its cell at the new zoom.
+    QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove() && board.HasSelection, HangLimit);
+    QCOMPARE(form.SelAVI->geometry(), CellRect(board.Selected).ToQRect());
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"
