@@ -58,10 +58,14 @@ uint8_t BoardAccess::CellFlags(CellPoint c) const
         return 0;
     const Game& game = board->ShownGame();
     uint8_t flags = 0;
-    if (board->SelectedCell() == c)
-        flags |= Selected;
-    if (board->RingCell() == c)
-        flags |= Ring;
+    // A computer's suggestion shows for half a second before its move,
+    // which is said: told, it would only keep a listener busy.
+    if (!board->ComputerMoveWaits()) {
+        if (board->SelectedCell() == c)
+            flags |= Selected;
+        if (board->RingCell() == c)
+            flags |= Ring;
+    }
     // What a press would do, as the cursor tells it: only while the move waits for a person.
     if (board->AwaitsMove() && !game.GameOver && game.IsInGame(game.CurrentPlayer)) {
         const uint8_t v = Value(c);
