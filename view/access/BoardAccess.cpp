@@ -19,9 +19,9 @@ int IndexOf(CellPoint c)
 }
 }  // namespace
 
-BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell,
-                         const BoardWidgets& widgets)
-    : QObject(widgets.PB), board(&readout), press(std::move(pressCell)), w(widgets), pb(widgets.PB)
+BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell, PaintBox* box,
+                         const BoardPanels& shownPanels)
+    : QObject(box), board(&readout), press(std::move(pressCell)), pb(box), panels(shownPanels)
 {
     InstallAccessFactory();
     // Whatever one event handler changes is told once, after it.
@@ -155,13 +155,13 @@ void BoardAccess::UpdatePanelNames()
         return;
     const Game& game = board->ShownGame();
     // The player display keeps the last piece shown while nobody is to move.
-    if (w.Image2 && game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount) {
+    if (panels.Turn && game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount) {
         const QString name = TurnPanelName(game.CurrentPlayer);
-        if (w.Image2->accessibleName() != name)
-            w.Image2->setAccessibleName(name);
+        if (panels.Turn->accessibleName() != name)
+            panels.Turn->setAccessibleName(name);
     }
     for (int p = 1; p <= PlayerCount; ++p)
-        if (QLabel* panel = w.ScorePanels[p]) {
+        if (QLabel* panel = panels.Scores[p]) {
             const QString name = ScorePanelName(p, panel->text());
             if (panel->accessibleName() != name)
                 panel->setAccessibleName(name);

@@ -7,7 +7,6 @@
 
 #include "BoardAccessNews.h"
 #include "BoardReadout.h"
-#include "BoardView.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -16,6 +15,16 @@
 
 #include <array>
 #include <functional>
+
+class PaintBox;
+class QLabel;
+
+// The widgets whose names follow the board: the player display and the
+// score panels of players 1..5.
+struct BoardPanels {
+    QLabel* Turn = nullptr;
+    std::array<QLabel*, PlayerCount + 1> Scores{};
+};
 #include <utility>
 
 class BoardAccess : public QObject {
@@ -23,7 +32,8 @@ class BoardAccess : public QObject {
 public:
     // Lives as a child of the board's paint box, where the interfaces find
     // it; press is the board's own press of a cell, through its gate.
-    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, const BoardWidgets& widgets);
+    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, PaintBox* pb,
+                const BoardPanels& panels);
 
     static BoardAccess* Of(const PaintBox* pb);
     PaintBox* Box() const { return pb; }
@@ -80,8 +90,8 @@ private:
 
     const BoardReadout* board;
     std::function<void(CellPoint)> press;
-    BoardWidgets w;
     PaintBox* pb;
+    BoardPanels panels;
     QTimer syncTimer;
     BoardAccessNews news;
     std::array<uint16_t, BoardSize * BoardSize> told{};
