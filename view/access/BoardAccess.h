@@ -19,11 +19,12 @@
 class PaintBox;
 class QLabel;
 
-// The widgets whose names follow the board: the player display and the
-// score panels of players 1..5.
+// The widgets whose names follow the board: the player display, the
+// score panels of players 1..5 and the two lines of statistics.
 struct BoardPanels {
     QLabel* Turn = nullptr;
     std::array<QLabel*, PlayerCount + 1> Scores{};
+    std::array<QLabel*, 2> Statistics{};
 };
 #include <utility>
 
@@ -85,7 +86,13 @@ private:
     void SyncCells(class BoardAccessible* table);
     void SyncFocus(class BoardAccessible* table);
     void Send(class BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed = {});
-    void UpdatePanelNames();
+    // The panels' names and the board's description change at every turn.
+    // While a person is to move, or at the end, they are told at once;
+    // while computers play, at most every PanelPaceMs, the last of them.
+    static constexpr int PanelPaceMs = 2000;
+    bool PanelsAtOnce() const;
+    void SyncPanels();
+    void TellPanels();
     void Tell(const QString& text);
 
     const BoardReadout* board;
@@ -93,6 +100,7 @@ private:
     PaintBox* pb;
     BoardPanels panels;
     QTimer syncTimer;
+    QTimer panelTimer;
     BoardAccessNews news;
     std::array<uint16_t, BoardSize * BoardSize> told{};
     int toldFocus = -1;  // the focus cell's index, -1 while the board has no focus
