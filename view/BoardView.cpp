@@ -342,6 +342,7 @@ void BoardView::MarkTarget(CellPoint p)
         RingRadius = 5;
         RingStep = 2;
         SelToTimer.start();
+        emit Shown();
     }
 }
 
