@@ -18,15 +18,15 @@ void BoardView::AttachKeys()
     connect(w.PB, &PaintBox::FocusTaken, this, [this](Qt::FocusReason reason) {
         // Reached by Tab or Shift+Tab: the keys start at the suggestion, so
         // that Enter plays it. Coming back with the window keeps the cell.
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && Marked.IsCell())
-            SetFocusCell(Marked);
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && RingCell().IsCell())
+            SetFocusCell(RingCell());
         emit Shown();
     });
     connect(w.PB, &PaintBox::FocusLost, this, &BoardView::Shown);
     // Each move handed to a person starts at its suggestion.
     connect(this, &BoardView::HandedOver, this, [this](int player) {
-        if (player >= 1 && player <= PlayerCount && game.Players[player].Kind == pkHuman && Marked.IsCell())
-            SetFocusCell(Marked);
+        if (player >= 1 && player <= PlayerCount && game.Players[player].Kind == pkHuman && RingCell().IsCell())
+            SetFocusCell(RingCell());
     });
 }
 
@@ -87,7 +87,7 @@ bool BoardView::PBKeyDown(int key, Qt::KeyboardModifiers shift)
         return false;
     // Refused where the button's press is: the ring stays, and so the cell.
     Button2Click();
-    if (AwaitsMove() && Marked.IsCell())
-        SetFocusCell(Marked);
+    if (AwaitsMove() && RingCell().IsCell())
+        SetFocusCell(RingCell());
     return true;
 }

@@ -148,6 +148,20 @@ private slots:
         QCOMPARE(moves.count(), 1);
     }
 
+    void withoutARingTheFocusCellStays()
+    {
+        BoardHost host;
+        host.Setup(Capture, "hcc--");
+        host.Start();
+        QVERIFY(FocusBoard(host));
+        WalkTo(host, {7, 7});
+        host.button2->setFocus(Qt::TabFocusReason);
+        host.Click({6, 6});  // no target: the ring goes
+        QVERIFY(!host.view.RingCell().IsCell());
+        host.pb->setFocus(Qt::TabFocusReason);
+        QCOMPARE(host.view.FocusCell(), (CellPoint{7, 7}));
+    }
+
     void aPersonsHandOverMovesTheFocusCellToItsSuggestion()
     {
         BoardHost host;
