@@ -75,10 +75,11 @@ private slots:
         // While the computers play the panels are told at their pace; at
         // the person's next turn they say what they show.
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove() && host.form.game.CurrentPlayer == 1, HangLimit);
-        QCOMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
+        // Told once the events of the hand-over are over.
+        QTRY_COMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
         for (int p = 1; p <= PlayerCount; ++p)
-            QCOMPARE(NameOf(host.form.ScorePanels[p]), ScorePanelName(p, host.form.ScorePanels[p]->text()));
-        QCOMPARE(NameOf(host.form.Label4), host.form.Label4->text());
+            QTRY_COMPARE(NameOf(host.form.ScorePanels[p]), ScorePanelName(p, host.form.ScorePanels[p]->text()));
+        QTRY_COMPARE(NameOf(host.form.Label4), host.form.Label4->text());
         QVERIFY(!host.form.Label4->text().isEmpty());
     }
 
