@@ -2,6 +2,7 @@
 
 #include "AccessFactory.h"
 #include "AccessHints.h"
+#include "BoardWiring.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "DialogsWithWindow.h"
@@ -117,6 +118,8 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // The buttons go after this part of the window, and their focus with them.
+    disconnect(focusKeeper);
 }
 
 void TForm1::CreateComponents()
@@ -191,11 +194,26 @@ void TForm1::CreateComponents()
     Button2 = new QPushButton(QStringLiteral("Подсказка"), this);
     layout.Place(Button2, QRect(612, 332, 93, 37));
 
-    // Only the two buttons take the focus; the settings button has it first.
-    // Enter presses the focused one, as Space does.
+    // Tab goes round the two buttons and the board; the settings button has
+    // the focus first. Enter presses the focused button, as Space does.
     Button1->setAutoDefault(true);
     Button2->setAutoDefault(true);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, PB);
     Button1->setFocus();
+    KeepFocusOffTheBoard();
+}
+
+void TForm1::KeepFocusOffTheBoard()
+{
+    // The hint button that had the focus is disabled at a computer's turn,
+    // and the toolkit passes its focus on along the chain, to the board. As
+    // before the board took the focus, it goes to the settings button: only
+    // a key brings the focus to the board.
+    focusKeeper = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == Button2 && now == PB && !Button2->isEnabled())
+            Button1->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TForm1::FormCreate()
@@ -216,7 +234,7 @@ void TForm1::FormCreate()
     widgets.Label4 = Label4;
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
-    board.Attach(widgets);
+    WireBoard(board, widgets);
     // The picture the board loaded, for the ratio it is drawn at.
     Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
     // The clips are read once the first board is on the screen.

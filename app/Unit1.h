@@ -72,11 +72,13 @@ private:
     void FormCreate();
     void FitToScreen();
     void CreateComponents();
+    void KeepFocusOffTheBoard();
     void FormKeyDown(int key);
     bool FormCloseQuery();
 
     ZoomLayout layout;
     TForm2* form2 = nullptr;
+    QMetaObject::Connection focusKeeper;
     bool started = false;    // the first game has been started
     bool activated = false;  // the window has been active once
 };

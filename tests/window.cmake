@@ -5,3 +5,4 @@ ovilane_add_test(test_monkey LABEL gui SOURCES window/test_monkey.cpp window/Win
 ovilane_add_test(test_layout LABEL gui SOURCES window/test_layout.cpp window/WindowHost.h LIBS ovilane_app)
 ovilane_add_test(test_layout_2x LABEL gui SOURCES window/test_layout.cpp window/WindowHost.h LIBS ovilane_app
   ENV "QT_SCALE_FACTOR=2")
+ovilane_add_test(test_window_keys LABEL gui SOURCES window/test_window_keys.cpp window/WindowHost.h LIBS ovilane_app)

@@ -1,6 +1,5 @@
 #include "BoardView.h"
 
-#include "BoardAccess.h"
 #include "ClipControl.h"
 #include "Cursors.h"
 #include "DialogFrame.h"
@@ -112,7 +111,6 @@ void BoardView::Attach(const BoardWidgets& widgets)
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
-    new BoardAccess(*this, game, w);
 }
 
 void BoardView::SetWidgets(const BoardWidgets& widgets)
@@ -132,6 +130,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
     connect(w.PB, &PaintBox::Zoomed, this, &BoardView::PlaceClips);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
+    AttachKeys();
 }
 
 void BoardView::LoadArt(qreal ratio)
@@ -361,11 +360,16 @@ void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t val
 
 void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
 {
+    PutCell(x, y, value);
+    emit Shown();
+}
+
+void BoardView::PutCell(int32_t x, int32_t y, uint8_t value)
+{
     if (!w.PB)
         return;
     const CellRectangle r = CellRect(x, y);
     w.PB->PutImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
-    emit Shown();
 }
 
 void BoardView::PBPaint(QPainter& painter)
@@ -396,12 +400,15 @@ void BoardView::MarkTarget(CellPoint p)
         RingRadius = 5;
         RingStep = 2;
         SelToTimer.start();
+        emit Shown();
     }
 }
 
 void BoardView::SelToTimerTimer()
 {
-    DrawCell(Marked.x, Marked.y, game.GetCell(Marked));
+    // A tick of the ring changes nothing that is told: the ring shows from
+    // its mark to its removal.
+    PutCell(Marked.x, Marked.y, game.GetCell(Marked));
     RingRadius += RingStep;
     if (RingRadius > 11 || RingRadius < 5)
         RingStep = -RingStep;
@@ -647,11 +654,19 @@ void BoardView::PBMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, i
     if (kind != 1 && kind != 2)
         return;
     const CellPoint from = Selected;
+    lastMove = {game.CurrentPlayer, from, c, kind, 0};
     moveHandedOver = false;
     SelectPiece(NoCell);
     game.ApplyMove(from, c, kind);
     emit MoveMade(game.CurrentPlayer);
     CaptureAround(c);
+}
+
+PlayedMove BoardView::LastMove() const
+{
+    PlayedMove move = lastMove;
+    move.Taken = captured.Count;
+    return move;
 }
 
 void BoardView::PBMouseMove(Qt::KeyboardModifiers, int32_t X, int32_t Y)

@@ -5,6 +5,7 @@
 
 #include "BoardGeometry.h"
 #include "ClipControl.h"
+#include "BoardReadout.h"
 #include "Game.h"
 #include "GameView.h"
 #include "MoveEvaluator.h"
@@ -54,7 +55,7 @@ inline constexpr std::array<std::array<uint8_t, 6>, 6> ConversionFrames{{
 // First frame of each player's selection loop; the loop is seven frames long.
 inline constexpr std::array<int, 6> SelectionFrames{0, 1, 8, 29, 22, 15};
 
-class BoardView : public QObject, public GameView {
+class BoardView : public QObject, public GameView, public BoardReadout {
     Q_OBJECT
 public:
     BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent = nullptr);
@@ -62,7 +63,8 @@ public:
 
     // Start-up, once the window's components exist: takes them over, loads
     // the cursors and makes the cell bitmap, the animators and the selection
-    // clip ready. The window and the tests' host both wire the board here.
+    // clip ready. WireBoard, which the window and the tests' host share,
+    // calls it.
     void Attach(const BoardWidgets& widgets);
     // Opens the conversion and the selection clip, once, at once; a failure
     // is reported, and the game goes on without that clip. A conversion
@@ -115,12 +117,32 @@ public:
     // --- input ------------------------------------------------------------
     // The one gate of input: a move has been handed over and not yet made,
     // and no computer is about to make it. Presses and hints ask it.
-    bool AwaitsMove() const { return moveHandedOver && !WaitTimer.isActive(); }
+    bool AwaitsMove() const override { return moveHandedOver && !WaitTimer.isActive(); }
     void PBMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void PBMouseMove(Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void Button2Click();
     void WaitTimerTimer();
     void Timer2Timer();
+
+    // --- keys, while the board has the focus -------------------------------
+    // Arrows move the focus cell (no wrap), Enter or Space press it as a
+    // left click does, the hint key steps through the suggestions as
+    // "Подсказка" does. True when the key was the board's.
+    bool PBKeyDown(int key, Qt::KeyboardModifiers shift);
+    // The physical key of "П" on a Russian layout, G on a Latin one.
+    static bool IsHintKey(int key);
+    // A left click on the middle of the cell, through the same gate.
+    void PressCell(CellPoint c);
+
+    // --- BoardReadout ----------------------------------------------------
+    const Game& ShownGame() const override { return game; }
+    CellPoint SelectedCell() const override { return HasSelection ? Selected : NoCell; }
+    CellPoint RingCell() const override { return SelToTimer.isActive() ? Marked : NoCell; }
+    bool ComputerMoveWaits() const override { return moveHandedOver && WaitTimer.isActive(); }
+    CellPoint FocusCell() const override { return focusCell; }
+    bool KeysOnBoard() const override;
+    const QStringList& BannerLines() const override { return Banner; }
+    PlayedMove LastMove() const override;
 
     // --- state read by the window and the tests ------------------------------
     const std::array<QPixmap, 6>& CellImages() const { return IL; }
@@ -156,6 +178,8 @@ signals:
 
 private:
     void SetWidgets(const BoardWidgets& widgets);
+    void AttachKeys();
+    void SetFocusCell(CellPoint c);
     // The cell images, the board picture and the cursors drawn for the
     // scale of a screen of this ratio.
     void LoadArt(qreal ratio);
@@ -182,6 +206,8 @@ private:
     void PassTurn();
     void EndGame();
     void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
+    // Draws the cell into the canvas, as DrawCell does, without telling it.
+    void PutCell(int32_t x, int32_t y, uint8_t value);
     const QImage& ComposedCell(int32_t x, int32_t y, uint8_t value);
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();
@@ -215,6 +241,8 @@ private:
     qreal clipScale = 0;        // of the clips opened
     bool reopenClipsPending = false;
     int shownPlayer = -1;       // whose piece Image2 shows
+    CellPoint focusCell{1, 1};  // where the keys act on the board
+    PlayedMove lastMove;        // its captures are counted apart
     bool conversionClipReported = false;
     bool selectionClipReported = false;
 };

@@ -8,6 +8,7 @@
 #include "../ai/FixedRandom.h"
 
 #include "BoardView.h"
+#include "BoardWiring.h"
 #include "ClipControl.h"
 #include "PaintBox.h"
 #include "Waits.h"
@@ -69,6 +70,9 @@ struct BoardHost {
         }
         button2 = new QPushButton(QStringLiteral("Подсказка"), &window);
         button2->setGeometry(612, 332, 93, 37);
+        // As in the window, the focus starts off the board: it would take
+        // it, as the first stop of the chain, when the window activates.
+        button2->setFocus();
 
         BoardWidgets widgets;
         widgets.Window = &window;
@@ -80,7 +84,7 @@ struct BoardHost {
         widgets.Label5 = label5;
         widgets.Button2 = button2;
         game.SetDefaults();
-        view.Attach(widgets);
+        WireBoard(view, widgets);
         view.OpenSettings = [this] { ++settingsOpened; };
         window.show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window, HangLimit);
