@@ -206,6 +206,22 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
         QCOMPARE(table->child(index)->rect(), QRect(form.PB->mapToGlobal(r.topLeft()), r.size()));
     }
 
+    // The keys' focus frame lies in the gap around the zoomed cell: the
+    // cell itself shows what it showed without the focus.
+    const QImage unfocused = form.PB->grab().toImage();
+    form.PB->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(form.PB->hasFocus(), HangLimit);
+    const QRect cell = form.PB->ToWidget(CellRect(board.FocusCell()).ToQRect());
+    const QImage focused = form.PB->grab().toImage();
+    const qreal ratio = focused.devicePixelRatio();
+    const auto at = [ratio](QPoint p) { return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)); };
+    const QPoint inside = at(cell.center()), beside = at(QPoint(cell.left() - 2, cell.center().y()));
+    QCOMPARE(focused.pixel(inside), unfocused.pixel(inside));
+    QVERIFY(focused.pixel(beside) != unfocused.pixel(beside));
+    const QRgb band = focused.pixel(beside);
+    QVERIFY2(band == qRgb(0, 0, 0) || band == qRgb(255, 255, 255), "the frame beside the zoomed cell is not drawn");
+    form.Button1->setFocus(Qt::TabFocusReason);
+
     // A jump that captures two pieces: both clips over their zoomed cells,
     // and over them still at the design size.
     click(cellOnWindow({3, 2}).center());
