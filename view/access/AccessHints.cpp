@@ -25,9 +25,18 @@ DecorationHint* DecorationHint::Of(const QWidget* widget)
     return widget ? widget->findChild<DecorationHint*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-ListHint::ListHint(QObject* owner, const QString& name, QWidget* caption)
-    : QObject(owner), Name(name), Caption(caption)
+ListHint::ListHint(QComboBox* owner, const QString& name) : QObject(owner), Name(name), told(owner->currentText())
 {
+    connect(owner, &QComboBox::currentTextChanged, this, &ListHint::TellValue);
+}
+
+void ListHint::TellValue(const QString& value)
+{
+    if (value == told)
+        return;
+    QAccessibleTextUpdateEvent event(parent(), 0, told, value);
+    told = value;
+    QAccessible::updateAccessibility(&event);
 }
 
 ListHint* ListHint::Of(const QWidget* widget)
@@ -43,11 +52,11 @@ void SetPressAction(QLabel* picture, std::function<void()> press)
     ForgetInterface(picture);
 }
 
-void SetListName(QComboBox* list, const QString& name, QWidget* caption)
+void SetListName(QComboBox* list, const QString& name)
 {
     InstallAccessFactory();
     delete ListHint::Of(list);
-    new ListHint(list, name, caption);
+    new ListHint(list, name);
     ForgetInterface(list);
 }
 

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 CaptionAccessible::CaptionAccessible(ShadowLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
 QString CaptionAccessible::text(QAccessible::Text t) const
@@ -61,14 +63,6 @@ int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const
     return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
 }
 
-namespace {
-const QString& PressName()
-{
-    static const QString name = QStringLiteral("Нажать");
-    return name;
-}
-}  // namespace
-
 PictureButtonAccessible::PictureButtonAccessible(QLabel* picture, PressHint* hint)
     : QAccessibleWidget(picture, QAccessible::Button), hint(hint)
 {
@@ -76,19 +70,31 @@ PictureButtonAccessible::PictureButtonAccessible(QLabel* picture, PressHint* hin
 
 QStringList PictureButtonAccessible::actionNames() const
 {
-    return {PressName()};
+    return {pressAction()};
+}
+
+QString PictureButtonAccessible::localizedActionName(const QString& name) const
+{
+    return name == pressAction() ? QStringLiteral("Нажать") : QAccessibleWidget::localizedActionName(name);
 }
 
 void PictureButtonAccessible::doAction(const QString& name)
 {
     // The hint lives as long as the picture, and so as long as this interface.
-    if (name == PressName() && isValid() && widget()->isEnabled() && hint->Press)
+    if (name == pressAction() && isValid() && widget()->isEnabled() && hint->Press)
         hint->Press();
 }
 
 NamedListAccessible::NamedListAccessible(QComboBox* list, ListHint* hint)
     : QAccessibleWidget(list, QAccessible::ComboBox), hint(hint)
 {
+}
+
+void* NamedListAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
 }
 
 QComboBox* NamedListAccessible::List() const
@@ -111,15 +117,6 @@ QAccessible::State NamedListAccessible::state() const
     s.expandable = true;
     s.expanded = isValid() && List()->view() && List()->view()->isVisible();
     return s;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> NamedListAccessible::relations(QAccessible::Relation match) const
-{
-    auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && hint->Caption)
-        if (QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(hint->Caption.data()))
-            related.append({caption, QAccessible::Label});
-    return related;
 }
 
 int NamedListAccessible::childCount() const
@@ -152,4 +149,25 @@ void NamedListAccessible::doAction(const QString& name)
         return;
     }
     QAccessibleWidget::doAction(name);
+}
+
+QString NamedListAccessible::text(int startOffset, int endOffset) const
+{
+    const QString value = List()->currentText();
+    if (endOffset < 0 || endOffset > value.size())
+        endOffset = static_cast<int>(value.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return value.mid(startOffset, endOffset - startOffset);
+}
+
+int NamedListAccessible::characterCount() const
+{
+    return static_cast<int>(List()->currentText().size());
+}
+
+QString NamedListAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
