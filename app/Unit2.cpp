@@ -313,9 +313,8 @@ void TForm2::FormActivate()
         else
             comboBoxes[i]->setEnabled(false);
         kindPictures[i]->setPixmap(kindImages[picture]);
-        // A new name is told on the bus: only the picture whose kind changed.
-        if (const QString name = DialogKindName(i, slot.Kind); kindPictures[i]->accessibleName() != name)
-            kindPictures[i]->setAccessibleName(name);
+        // Only the picture whose kind changed tells its new name.
+        SetPictureName(kindPictures[i], DialogKindName(i, slot.Kind));
     }
 }
 

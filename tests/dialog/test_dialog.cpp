@@ -476,6 +476,14 @@ private slots:
             QCOMPARE(Shown(2), KindPicture(cycle[press]));
             QCOMPARE(Combo(2)->isEnabled(), cycle[press] != pkOut);
             QCOMPARE(picture->text(QAccessible::Name), DialogKindName(2, cycle[press]));
+            // Its name is also its text, wholly selected, as a reader says a new one.
+            QAccessibleTextInterface* text = picture->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, -1), DialogKindName(2, cycle[press]));
+            QCOMPARE(text->selectionCount(), 1);
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(QPair(start, end), QPair(0, text->characterCount()));
             // The focus stays on the picture, so the next press goes on.
             QCOMPARE(QApplication::focusWidget(), KindImage(2));
         }
@@ -488,7 +496,7 @@ private slots:
         QCOMPARE(game->PlayerSettings[2].Kind, pkHuman);
     }
 
-    // A list says its player and its value, also as its text.
+    // A list says its player and its value, also as its text, wholly selected.
     void aListTellsItsValue()
     {
         ShowDialog();
@@ -504,6 +512,9 @@ private slots:
         QCOMPARE(text->text(0, -1), QStringLiteral("Нормальное"));
         QCOMPARE(text->text(3, 6), QStringLiteral("мал"));
         QCOMPARE(text->text(8, 40), QStringLiteral("ое"));
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 10));
     }
 
     // A mouse user sees no focus frame and keeps the focus where it was;

@@ -13,6 +13,14 @@ void ForgetInterface(QWidget* widget)
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+// What a control shows is also its text: a new one is told as inserted.
+// (Told as a removal too, the old text would be said as "selection deleted".)
+void TellShownText(QObject* control, const QString& shown)
+{
+    QAccessibleTextInsertEvent event(control, 0, shown);
+    QAccessible::updateAccessibility(&event);
+}
 }  // namespace
 
 PressHint* PressHint::Of(const QWidget* widget)
@@ -27,16 +35,12 @@ DecorationHint* DecorationHint::Of(const QWidget* widget)
 
 ListHint::ListHint(QComboBox* owner, const QString& name) : QObject(owner), Name(name), told(owner->currentText())
 {
-    connect(owner, &QComboBox::currentTextChanged, this, &ListHint::TellValue);
-}
-
-void ListHint::TellValue(const QString& value)
-{
-    if (value == told)
-        return;
-    QAccessibleTextUpdateEvent event(parent(), 0, told, value);
-    told = value;
-    QAccessible::updateAccessibility(&event);
+    connect(owner, &QComboBox::currentTextChanged, this, [this, owner](const QString& value) {
+        if (value == told)
+            return;
+        told = value;
+        TellShownText(owner, value);
+    });
 }
 
 ListHint* ListHint::Of(const QWidget* widget)
@@ -50,6 +54,14 @@ void SetPressAction(QLabel* picture, std::function<void()> press)
     delete PressHint::Of(picture);
     new PressHint(picture, std::move(press));
     ForgetInterface(picture);
+}
+
+void SetPictureName(QLabel* picture, const QString& name)
+{
+    if (picture->accessibleName() == name)
+        return;
+    picture->setAccessibleName(name);
+    TellShownText(picture, name);
 }
 
 void SetListName(QComboBox* list, const QString& name)

@@ -29,8 +29,6 @@ public:
     QString Name;
 
 private:
-    // The list's value is also its text: a change of it is told as one.
-    void TellValue(const QString& value);
     QString told;
 };
 
@@ -44,6 +42,8 @@ public:
 // The picture is a button named by its accessible name, whose action
 // "Нажать" runs press, as a click does.
 void SetPressAction(QLabel* picture, std::function<void()> press);
+// The picture's new name, told also as a change of its text (see ShownText).
+void SetPictureName(QLabel* picture, const QString& name);
 // The list is named name; its value is the chosen item.
 void SetListName(QComboBox* list, const QString& name);
 // The widget is left out of the tree, as the clips are.

@@ -63,9 +63,43 @@ int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const
     return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
 }
 
+QString ShownText::text(int startOffset, int endOffset) const
+{
+    const QString shown = Shown();
+    if (endOffset < 0 || endOffset > shown.size())
+        endOffset = static_cast<int>(shown.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int ShownText::characterCount() const
+{
+    return static_cast<int>(Shown().size());
+}
+
+void ShownText::selection(int index, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = index == 0 ? characterCount() : 0;
+}
+
+QString ShownText::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
 PictureButtonAccessible::PictureButtonAccessible(QLabel* picture, PressHint* hint)
     : QAccessibleWidget(picture, QAccessible::Button), hint(hint)
 {
+}
+
+void* PictureButtonAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
 }
 
 QStringList PictureButtonAccessible::actionNames() const
@@ -151,23 +185,7 @@ void NamedListAccessible::doAction(const QString& name)
     QAccessibleWidget::doAction(name);
 }
 
-QString NamedListAccessible::text(int startOffset, int endOffset) const
+QString NamedListAccessible::Shown() const
 {
-    const QString value = List()->currentText();
-    if (endOffset < 0 || endOffset > value.size())
-        endOffset = static_cast<int>(value.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return value.mid(startOffset, endOffset - startOffset);
-}
-
-int NamedListAccessible::characterCount() const
-{
-    return static_cast<int>(List()->currentText().size());
-}
-
-QString NamedListAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
+    return List()->currentText();
 }
