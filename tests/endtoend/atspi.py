@@ -51,10 +51,17 @@ def start_session_bus(s):
     return address, wait_until("the accessibility bus", bus_address, HANG_LIMIT)
 
 
-class Client:
-    """An AT-SPI client on the private bus, with the events it has heard."""
+# The events the bus test listens for.
+EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+          "object:state-changed:showing", "object:state-changed:selected", "object:state-changed:focused",
+          "object:text-changed:insert")
 
-    def __init__(self, session_address, a11y_address, display):
+
+class Client:
+    """An AT-SPI client on the private bus, with the events it has heard:
+    (type, role, name, detail1, the time it was heard)."""
+
+    def __init__(self, session_address, a11y_address, display, kinds=EVENTS):
         # The bindings find the bus from the environment when first loaded.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_address
         os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
@@ -65,15 +72,15 @@ class Client:
         self.Atspi, self.context = Atspi, GLib.MainContext.default()
         self.events = []
         self.listener = Atspi.EventListener.new(self.heard)
-        for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                     "object:state-changed:showing", "object:state-changed:selected"):
+        for kind in kinds:
             self.listener.register(kind)
 
     def heard(self, event):
+        at = time.time()
         try:
-            self.events.append((event.type, event.source.get_role_name(), event.source.get_name(), event.detail1))
+            self.events.append((event.type, event.source.get_role_name(), event.source.get_name(), event.detail1, at))
         except Exception:  # the source may have gone in between
-            self.events.append((event.type, None, None, event.detail1))
+            self.events.append((event.type, None, None, event.detail1, at))
 
     def pump(self):
         while self.context.pending():

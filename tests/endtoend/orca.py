@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Plays the program by keys as a blind user does, with Orca itself: the
+program under Xvfb with a window manager, Orca and a speech-dispatcher of
+the test's own on a private D-Bus session with the accessibility bus, keys
+only through xdotool, and what Orca says read back from the output
+module's file.
+
+  orca.py --program PATH
+
+Tab to the board and hear its focus cell, an arrow and hear the next cell,
+Enter and hear the move and the computers' answers, Esc and hear the exit
+question.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from endtoend import START_CELLS, Program, check  # noqa: E402
+from screenreader import ScreenReader  # noqa: E402
+from xsession import XSession, exit_status  # noqa: E402
+
+COLUMNS = "АБВГДЕЖЗИК"
+CELL = re.compile(r"([%s])(10|[1-9]):" % COLUMNS)
+COMPUTERS = ("Красные", "Фиолетовые", "Зелёные", "Жёлтые")
+
+
+def label(cell):
+    return "%s%d" % (COLUMNS[cell[0] - 1], cell[1])
+
+
+def cell_said(utterance):
+    """The cell whose name an utterance begins with ("И1: пусто ..."), if any."""
+    m = CELL.match(utterance.text.strip())
+    return (COLUMNS.index(m.group(1)) + 1, int(m.group(2))) if m else None
+
+
+def start(s, program_path):
+    s.start()
+    reader = ScreenReader(s).start()
+    # Qt asks the session bus whether a reader runs; it is told to serve one at once.
+    s.env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+    program = Program(s, [os.path.abspath(program_path)], s.dir)
+    program.wait_main_window()
+    s.activate(program.window)
+    reader.wait_heard("the focus on \"Настройка\" at start", lambda u: u.text.startswith("Настройка"))
+    return reader, program
+
+
+def tab_to_board(s, reader):
+    """Tab, Tab: past "Подсказка" to the board, whose focus cell is the ring's."""
+    since = reader.mark()
+    s.key("Tab")
+    reader.wait_heard("\"Подсказка\"", lambda u: u.text.startswith("Подсказка"), since)
+    since = reader.mark()
+    s.key("Tab")
+    ring = cell_said(reader.wait_heard("the board's focus cell", cell_said, since))
+    sx, sy = START_CELLS[1]
+    check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2),
+          "the focus cell %s is no target of blue's piece at %s" % (label(ring), label((sx, sy))))
+    print("Tab, Tab: the board, focus on the suggested cell %s" % label(ring))
+    return ring
+
+
+def arrow(s, reader, cell, key, step):
+    """An arrow moves the focus cell one cell, and Orca says the new cell."""
+    target = (cell[0] + step[0], cell[1] + step[1])
+    since = reader.mark()
+    s.key(key)
+    heard = reader.wait_heard("the cell %s after %s" % (label(target), key), lambda u: cell_said(u) == target, since)
+    print("%s: %r" % (key, heard.text))
+    return target
+
+
+def enter_plays_the_suggestion(s, reader, ring):
+    """Enter on the ring cell plays blue's suggested move; each computer's
+    answer is said in a line of its own, each naming its player."""
+    since = reader.mark()
+    s.key("Return")
+    move = reader.wait_heard("blue's move to %s" % label(ring),
+                             lambda u: u.text.startswith("Синие") and label(ring) in u.text, since)
+    print("Enter: %r" % move.text)
+    for name in COMPUTERS:
+        answer = reader.wait_heard("the move of %s" % name,
+                                   lambda u: u.text.startswith(name) and len(CELL.findall(u.text + ":")) >= 1, since)
+        print("  then %r" % answer.text)
+
+
+def escape_asks(s, reader, program):
+    since = reader.mark()
+    s.key("Escape")
+    reader.wait_heard("the exit question", lambda u: "Желаете выйти из программы?" in u.text, since)
+    program.wait_question_box()
+    print("Esc: the exit question is said")
+
+
+def run(args):
+    with XSession("orca") as s:
+        reader = None
+        try:
+            reader, program = start(s, args.program)
+            ring = tab_to_board(s, reader)
+            # Along the top row or the right edge: there is room one way or the other.
+            key, step = ("Left", (-1, 0)) if ring[0] > 1 else ("Right", (1, 0))
+            moved = arrow(s, reader, ring, key, step)
+            back = {"Left": "Right", "Right": "Left"}[key]
+            arrow(s, reader, moved, back, (-step[0], -step[1]))
+            enter_plays_the_suggestion(s, reader, ring)
+            escape_asks(s, reader, program)
+        except Exception:
+            import traceback
+            traceback.print_exc()
+            if reader is not None:
+                print("--- what Orca said ---\n%s" % "\n".join(u.text for u in reader.what_was_said()))
+                print(reader.failure_logs())
+            print("--- program output ---\n" + s.log("program.log"))
+            raise
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True)
+    args = parser.parse_args()
+    return exit_status(lambda: run(args))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
