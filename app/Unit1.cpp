@@ -198,11 +198,26 @@ void TForm1::CreateComponents()
     Button2 = new QPushButton(QStringLiteral("Подсказка"), this);
     Button2->setGeometry(612, 332, 93, 37);
 
-    // Only the two buttons take the focus; the settings button has it first.
-    // Enter presses the focused one, as Space does.
+    // Tab goes round the two buttons and the board; the settings button has
+    // the focus first. Enter presses the focused button, as Space does.
     Button1->setAutoDefault(true);
     Button2->setAutoDefault(true);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, PB);
     Button1->setFocus();
+    KeepFocusOffTheBoard();
+}
+
+void TForm1::KeepFocusOffTheBoard()
+{
+    // The hint button that had the focus is disabled at a computer's turn,
+    // and the toolkit passes its focus on along the chain, to the board. As
+    // before the board took the focus, it goes to the settings button: only
+    // a key brings the focus to the board.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == Button2 && now == PB && !Button2->isEnabled())
+            Button1->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TForm1::FormCreate()

@@ -72,6 +72,7 @@ private:
     void FitToScreen();
     void ShowMinimisedDialogs();
     void CreateComponents();
+    void KeepFocusOffTheBoard();
     void FormKeyDown(int key);
     bool FormCloseQuery();
 

@@ -123,6 +123,7 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
     connect(w.PB, &PaintBox::MouseDown, this, &BoardView::PBMouseDown);
     connect(w.PB, &PaintBox::MouseMove, this, &BoardView::PBMouseMove);
     connect(w.Button2, &QPushButton::clicked, this, &BoardView::Button2Click);
+    AttachKeys();
 }
 
 void BoardView::LoadArt(qreal ratio)

@@ -112,6 +112,19 @@ public:
     void WaitTimerTimer();
     void Timer2Timer();
 
+    // --- keys, while the board has the focus -------------------------------
+    // Arrows move the focus cell (no wrap), Enter or Space press it as a
+    // left click does, the hint key steps through the suggestions as
+    // "Подсказка" does. True when the key was the board's.
+    bool PBKeyDown(int key, Qt::KeyboardModifiers shift);
+    // The physical key of "П" on a Russian layout, G on a Latin one.
+    static bool IsHintKey(int key);
+    // A left click on the middle of the cell, through the same gate.
+    void PressCell(CellPoint c);
+    CellPoint FocusCell() const { return focusCell; }
+    // The board has the keyboard focus, and so shows its focus cell.
+    bool KeysOnBoard() const;
+
     // --- state read by the window and the tests ------------------------------
     const std::array<QPixmap, 6>& CellImages() const { return IL; }
     const QImage& CellBitmap() const { return cellBitmap; }
@@ -146,6 +159,8 @@ signals:
 
 private:
     void SetWidgets(const BoardWidgets& widgets);
+    void AttachKeys();
+    void SetFocusCell(CellPoint c);
     // The cell images, the board picture and the cursors drawn for the
     // scale of a screen of this ratio.
     void LoadArt(qreal ratio);
@@ -190,6 +205,7 @@ private:
     qreal clipScale = 0;        // of the clips opened
     bool reopenClipsPending = false;
     int shownPlayer = -1;       // whose piece Image2 shows
+    CellPoint focusCell{1, 1};  // where the keys act on the board
     bool conversionClipReported = false;
     bool selectionClipReported = false;
 };

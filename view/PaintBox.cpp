@@ -2,6 +2,8 @@
 
 #include "ChangedPixels.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +15,8 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     // The cursor follows the pointer without a button held down.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A stop of the Tab chain only: a click on the board leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PaintBox::EnsureCanvas()
@@ -79,6 +83,77 @@ void PaintBox::paintEvent(QPaintEvent* event)
     const qreal ratio = canvas.devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     painter.drawImage(QRectF(area), canvas, source);
+    if (hasFocus() && focusFrame.isValid() && area.intersects(FocusFrameArea(focusFrame)))
+        DrawFocusFrame(painter);
+}
+
+QRect PaintBox::FocusFrameArea(const QRect& cell)
+{
+    // In the gap of nine pixels or more between the cells, clear of the
+    // piece, the ring and the clips, which lie on the cell itself.
+    return cell.adjusted(-4, -4, 4, 4);
+}
+
+void PaintBox::SetFocusFrame(const QRect& cell)
+{
+    if (cell == focusFrame)
+        return;
+    if (hasFocus() && focusFrame.isValid())
+        update(FocusFrameArea(focusFrame));
+    focusFrame = cell;
+    if (hasFocus() && focusFrame.isValid())
+        update(FocusFrameArea(focusFrame));
+}
+
+void PaintBox::DrawFocusFrame(QPainter& painter) const
+{
+    // Black, white, white, black from the outside in, one logical pixel
+    // each, every band's edges on the nearest device pixels: it shows on
+    // the board's rods and on every piece alike.
+    const qreal ratio = devicePixelRatioF();
+    auto device = [ratio](const QRect& r) {
+        const int left = qRound(r.x() * ratio);
+        const int top = qRound(r.y() * ratio);
+        return QRect(left, top, qRound((r.x() + r.width()) * ratio) - left, qRound((r.y() + r.height()) * ratio) - top);
+    };
+    static const QColor bands[] = {Qt::black, Qt::white, Qt::white, Qt::black};
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QRect outer = FocusFrameArea(focusFrame);
+    for (int k = 0; k < 4; ++k) {
+        const QRect band = device(outer.adjusted(k, k, -k, -k));
+        const QRect inside = device(outer.adjusted(k + 1, k + 1, -k - 1, -k - 1));
+        const QColor& colour = bands[k];
+        painter.fillRect(QRect(band.left(), band.top(), band.width(), inside.top() - band.top()), colour);
+        painter.fillRect(QRect(band.left(), inside.bottom() + 1, band.width(), band.bottom() - inside.bottom()), colour);
+        painter.fillRect(QRect(band.left(), inside.top(), inside.left() - band.left(), inside.height()), colour);
+        painter.fillRect(QRect(inside.right() + 1, inside.top(), band.right() - inside.right(), inside.height()), colour);
+    }
+    painter.restore();
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKey && OnKey(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit FocusTaken(event->reason());
+    if (focusFrame.isValid())
+        update(FocusFrameArea(focusFrame));
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit FocusLost();
+    if (focusFrame.isValid())
+        update(FocusFrameArea(focusFrame));
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

@@ -28,19 +28,35 @@ public:
     void FlushRebuild();
     bool RebuildPending() const { return rebuildPending; }
 
+    // Keys the board acts on while it has the focus; true when handled.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKey;
+    // The cell that the keys act on, framed over the canvas while the box
+    // has the focus; never drawn into the canvas itself.
+    void SetFocusFrame(const QRect& cell);
+    // The area the frame around a cell covers, in logical pixels.
+    static QRect FocusFrameArea(const QRect& cell);
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // The box took the focus (by Tab, Shift+Tab or otherwise) or lost it.
+    void FocusTaken(Qt::FocusReason reason);
+    void FocusLost();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void EnsureCanvas();
     void Rebuild();
+    void DrawFocusFrame(QPainter& painter) const;
 
     QImage canvas;
     bool rebuildPending = true;
+    QRect focusFrame;
 };

@@ -69,6 +69,9 @@ struct BoardHost {
         }
         button2 = new QPushButton(QStringLiteral("Подсказка"), &window);
         button2->setGeometry(612, 332, 93, 37);
+        // As in the window, the focus starts off the board: it would take
+        // it, as the first stop of the chain, when the window activates.
+        button2->setFocus();
 
         BoardWidgets widgets;
         widgets.Window = &window;

@@ -100,10 +100,8 @@ QString BoardAccess::Description() const
 
 void BoardAccess::Press(CellPoint c)
 {
-    if (!view || !c.IsCell())
-        return;
-    const QPoint centre = CellRect(c).ToQRect().center();
-    view->PBMouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    if (view)
+        view->PressCell(c);
 }
 
 void BoardAccess::Schedule()

@@ -1,0 +1,120 @@
+// The main window by keys: the Tab chain of the two buttons and the board,
+// the focus that a mouse user's clicks never bring to the board, a whole
+// turn played by keys and Esc on the board.
+
+#include "BoardFixture.h"
+#include "MessageBoxCloser.h"
+#include "WindowHost.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// Blue (a person) takes red's piece at (2, 2) with any move; red's other
+// piece, far off, cannot reach blue in its answer.
+const BoardRows Capture{
+    "1.........",
+    ".2........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    ".........2",
+};
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+
+void Key(WindowHost& host, Qt::Key key, Qt::KeyboardModifiers shift = Qt::NoModifier)
+{
+    QTest::keyClick(host.form.windowHandle(), key, shift);
+}
+}  // namespace
+
+class TestWindowKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void tabGoesFromTheButtonsToTheBoard()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
+        QCOMPARE(Focused(), host.form.Button1);
+        const QList<QWidget*> forward{host.form.Button2, host.form.PB, host.form.Button1};
+        for (QWidget* next : forward) {
+            Key(host, Qt::Key_Tab);
+            QCOMPARE(Focused(), next);
+        }
+        const QList<QWidget*> back{host.form.PB, host.form.Button2, host.form.Button1};
+        for (QWidget* next : back) {
+            Key(host, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(Focused(), next);
+        }
+    }
+
+    void aMouseUsersFocusNeverReachesTheBoard()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
+        host.Setup(Capture, "hc---");
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        // A click on the hint button takes the focus, as a button does.
+        QTest::mouseClick(host.form.Button2, Qt::LeftButton);
+        QCOMPARE(Focused(), host.form.Button2);
+        // A click on the board does not.
+        host.Click({1, 1});
+        QCOMPARE(Focused(), host.form.Button2);
+        host.Click({3, 2});
+        // The computers' turn disables the hint button: its focus goes to
+        // the settings button, as before the board was in the chain.
+        QTRY_COMPARE_WITH_TIMEOUT(host.form.game.CurrentPlayer, 2, HangLimit);
+        QVERIFY(!host.form.Button2->isEnabled());
+        QCOMPARE(Focused(), host.form.Button1);
+    }
+
+    void aTurnByKeysFromTheBoard()
+    {
+        WindowHost host;
+        QVERIFY(host.started);
+        QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
+        host.Setup(Capture, "hc---");
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        Key(host, Qt::Key_Tab);
+        Key(host, Qt::Key_Tab);
+        QCOMPARE(Focused(), host.form.PB);
+        BoardView& board = host.form.board;
+        const CellPoint to = host.form.evaluator.BestTo;
+        QCOMPARE(board.FocusCell(), to);
+        QSignalSpy moves(&board, &BoardView::MoveMade);
+        QSignalSpy handedOver(&board, &BoardView::HandedOver);
+        Key(host, Qt::Key_Return);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(host.form.game.Board[to.x][to.y], 1);
+        // Red answers, and blue's next move starts at its suggestion.
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 2 && board.AwaitsMove(), HangLimit);
+        QCOMPARE(host.form.game.CurrentPlayer, 1);
+        QCOMPARE(Focused(), host.form.PB);
+        QCOMPARE(board.FocusCell(), host.form.evaluator.BestTo);
+
+        // Esc on the board asks the exit question, once; a cancel leaves all as it was.
+        const std::string before = BoardText(host.form.game.Board);
+        {
+            MessageBoxCloser closer;
+            // The question runs inside the key's delivery: a second one
+            // would have been asked by the time the key returns.
+            Key(host, Qt::Key_Escape);
+            QCOMPARE(closer.texts, QStringList{QStringLiteral("Желаете выйти из программы?")});
+        }
+        QVERIFY(host.form.isVisible());
+        QCOMPARE(BoardText(host.form.game.Board), before);
+        // The window's focus is still the board's.
+        QCOMPARE(host.form.focusWidget(), host.form.PB);
+    }
+};
+
+QTEST_MAIN(TestWindowKeys)
+#include "test_window_keys.moc"
