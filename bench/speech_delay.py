@@ -97,18 +97,22 @@ class Game:
         """Blue's move once its hand-over has been said (or cut short by the
         next line): Enter (after Tab, Tab the first time), or the ring
         cell's action."""
-        handover = self.reader.wait_heard("blue's hand-over", lambda u: BLUE_HANDOVER.search(u.text), since,
-                                          timeout=GAME_LIMIT)
+        try:
+            handover = self.reader.wait_heard("blue's hand-over", lambda u: BLUE_HANDOVER.search(u.text), since,
+                                              timeout=30)
+        except Failure:
+            handover = None  # lost behind other lines, or cut short by the keys before it
 
         def said_out():
             later = [u for u in self.reader.what_was_said() if u.began > handover.began]
             return self.said(handover).ended or later
-        wait_until("the hand-over said", said_out, GAME_LIMIT)
+        if handover is not None:
+            wait_until("the hand-over said", said_out, GAME_LIMIT)
         mark = self.reader.mark()
         if self.by_keys:
             self.s.key("Return")
             move = self.reader.wait_heard("blue's move", lambda u: u.text.strip().startswith("Синие"), mark)
-            self.moves.append((3 if first else 1, move.began - handover.began))
+            self.moves.append((3 if first else 1, move.began - handover.began if handover else None))
             return
         ring = self.ring_cell()
         if ring is not None:
@@ -188,7 +192,7 @@ def report(game):
     print("blue's moves %s: %d" % (way, len(game.moves)))
     times = [t for _, t in game.moves if t is not None]
     if times:
-        print("keys for a move: %d for the first (Tab, Tab, Enter), 1 (Enter) for each after" % game.moves[0][0])
+        print("keys for a move: 3 for the first (Tab, Tab, Enter), 1 (Enter) for each after")
         print("time for one move, from the start of the hand-over's speech to the start of the move's: "
               "median %.1f s, longest %.1f s" % (sorted(times)[len(times) // 2], max(times)))
 

@@ -51,5 +51,9 @@ add_test(NAME wayland_input
 find_program(OVILANE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME accessibility_bus
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR})
+# Played by keys with Orca itself, its speech written down by an output
+# module of the test's own.
+add_test(NAME screen_reader
+  COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/orca.py --program $<TARGET_FILE:ovilane>)
 set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start debian_package wayland_native
-                     wayland_input accessibility_bus PROPERTIES TIMEOUT 300)
+                     wayland_input accessibility_bus screen_reader PROPERTIES TIMEOUT 300)
