@@ -2,6 +2,7 @@
 
 #include "AccessFactory.h"
 #include "AccessHints.h"
+#include "BoardWiring.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "FrameGap.h"
@@ -239,7 +240,7 @@ void TForm1::FormCreate()
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
     // The clips are opened once the first board is on the screen.
-    board.Attach(widgets);
+    WireBoard(board, widgets);
     board.OpenSettings = [this] { Button1Click(); };
 }
 

@@ -4,3 +4,4 @@ ovilane_add_test(test_access_board SOURCES access/test_access_board.cpp access/A
   LIBS ovilane_view)
 ovilane_add_test(test_access_window SOURCES access/test_access_window.cpp access/AccessProbe.h window/WindowHost.h
   LIBS ovilane_app)
+ovilane_add_test(test_access_news SOURCES access/test_access_news.cpp LIBS ovilane_view)

@@ -1,6 +1,5 @@
 #include "BoardView.h"
 
-#include "BoardAccess.h"
 #include "ClipControl.h"
 #include "DialogFrame.h"
 #include "PaintBox.h"
@@ -105,7 +104,6 @@ void BoardView::Attach(const BoardWidgets& widgets)
     CreateCellBitmap();
     CreateAnimators();
     PrepareSelectionClip();
-    new BoardAccess(*this, game, w);
 }
 
 void BoardView::SetWidgets(const BoardWidgets& widgets)
@@ -579,11 +577,19 @@ void BoardView::PBMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int32_t X, i
     if (kind != 1 && kind != 2)
         return;
     const CellPoint from = Selected;
+    lastMove = {game.CurrentPlayer, from, c, kind, 0};
     moveHandedOver = false;
     SelectPiece(NoCell);
     game.ApplyMove(from, c, kind);
     emit MoveMade(game.CurrentPlayer);
     CaptureAround(c);
+}
+
+PlayedMove BoardView::LastMove() const
+{
+    PlayedMove move = lastMove;
+    move.Taken = captured.Count;
+    return move;
 }
 
 void BoardView::PBMouseMove(Qt::KeyboardModifiers, int32_t X, int32_t Y)

@@ -4,6 +4,7 @@
 // banners, the hand-over of every turn. The rules reach it through GameView.
 
 #include "BoardGeometry.h"
+#include "BoardReadout.h"
 #include "Game.h"
 #include "GameView.h"
 #include "MoveEvaluator.h"
@@ -53,7 +54,7 @@ inline constexpr std::array<std::array<uint8_t, 6>, 6> ConversionFrames{{
 // First frame of each player's selection loop; the loop is seven frames long.
 inline constexpr std::array<int, 6> SelectionFrames{0, 1, 8, 29, 22, 15};
 
-class BoardView : public QObject, public GameView {
+class BoardView : public QObject, public GameView, public BoardReadout {
     Q_OBJECT
 public:
     BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent = nullptr);
@@ -61,7 +62,8 @@ public:
 
     // Start-up, once the window's components exist: takes them over, loads
     // the cursors and makes the cell bitmap, the animators and the selection
-    // clip ready. The window and the tests' host both wire the board here.
+    // clip ready. WireBoard, which the window and the tests' host share,
+    // calls it.
     void Attach(const BoardWidgets& widgets);
     // Opens the conversion and the selection clip, once; a failure is
     // reported, and the game goes on without that clip. The window calls it
@@ -105,7 +107,7 @@ public:
     // --- input ------------------------------------------------------------
     // The one gate of input: a move has been handed over and not yet made,
     // and no computer is about to make it. Presses and hints ask it.
-    bool AwaitsMove() const { return moveHandedOver && !WaitTimer.isActive(); }
+    bool AwaitsMove() const override { return moveHandedOver && !WaitTimer.isActive(); }
     void PBMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void PBMouseMove(Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
     void Button2Click();
@@ -121,9 +123,16 @@ public:
     static bool IsHintKey(int key);
     // A left click on the middle of the cell, through the same gate.
     void PressCell(CellPoint c);
-    CellPoint FocusCell() const { return focusCell; }
-    // The board has the keyboard focus, and so shows its focus cell.
-    bool KeysOnBoard() const;
+
+    // --- BoardReadout ----------------------------------------------------
+    const Game& ShownGame() const override { return game; }
+    CellPoint SelectedCell() const override { return HasSelection ? Selected : NoCell; }
+    CellPoint RingCell() const override { return SelToTimer.isActive() ? Marked : NoCell; }
+    bool ComputerMoveWaits() const override { return moveHandedOver && WaitTimer.isActive(); }
+    CellPoint FocusCell() const override { return focusCell; }
+    bool KeysOnBoard() const override;
+    const QStringList& BannerLines() const override { return Banner; }
+    PlayedMove LastMove() const override;
 
     // --- state read by the window and the tests ------------------------------
     const std::array<QPixmap, 6>& CellImages() const { return IL; }
@@ -206,6 +215,7 @@ private:
     bool reopenClipsPending = false;
     int shownPlayer = -1;       // whose piece Image2 shows
     CellPoint focusCell{1, 1};  // where the keys act on the board
+    PlayedMove lastMove;        // its captures are counted apart
     bool conversionClipReported = false;
     bool selectionClipReported = false;
 };

@@ -29,6 +29,8 @@ inline void PressCell(PaintBox* pb, CellPoint c)
 {
     QAccessibleActionInterface* action = CellInterface(pb, c)->actionInterface();
     QVERIFY(action);
-    QCOMPARE(action->actionNames(), QStringList{QStringLiteral("Нажать")});
-    action->doAction(action->actionNames().constFirst());
+    // Qt's own press action, named in Russian.
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(action->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Нажать"));
+    action->doAction(QAccessibleActionInterface::pressAction());
 }

@@ -1,13 +1,15 @@
 // The board on the accessibility bus: a table of 100 named cells whose
-// states show the selection, the ring and the targets, whose action is a
-// press through the board's own gate, and whose description and
-// announcements tell the turn, the counts, the eliminations and the winner.
+// states show the selection, the ring, the targets and the focus cell,
+// whose action is a press through the board's own gate, whose events tell
+// only what changed, and whose description and announcements tell the
+// turn, the counts, each move, the eliminations and the winner.
 
 #include "../view/BoardHost.h"
 #include "AccessProbe.h"
 #include "AccessText.h"
 
 #include <QSet>
+#include <functional>
 #include <QSignalSpy>
 
 namespace {
@@ -55,6 +57,26 @@ const BoardRows VioletShutIn{
 };
 
 QAccessible::State StateOf(PaintBox* pb, CellPoint c) { return CellInterface(pb, c)->state(); }
+int Index(CellPoint c) { return (c.y - 1) * 10 + c.x - 1; }
+
+// Every announcement so far, in order.
+QString Said(const QSignalSpy& announced)
+{
+    QStringList lines;
+    for (const QList<QVariant>& line : announced)
+        lines << line.at(0).toString();
+    return lines.join(QStringLiteral(" | "));
+}
+
+// The cells told as focused, in order.
+QList<int> Focused(const QSignalSpy& sent)
+{
+    QList<int> cells;
+    for (const QList<QVariant>& event : sent)
+        if (event.at(0).value<QAccessible::Event>() == QAccessible::Focus)
+            cells << event.at(1).toInt();
+    return cells;
+}
 QString DescriptionOf(PaintBox* pb, CellPoint c) { return CellInterface(pb, c)->text(QAccessible::Description); }
 }  // namespace
 
@@ -190,7 +212,7 @@ private slots:
         QCOMPARE(host.settingsOpened, 1);
     }
 
-    void theDescriptionFollowsTheTurn()
+    void theDescriptionFollowsTheTurnAndEachMoveIsSaid()
     {
         BoardHost host;
         host.Setup(Capture, "hhc--");
@@ -201,15 +223,21 @@ private slots:
         const QString first = QStringLiteral("Ходят Синие. Синие 1, Красные 2, Фиолетовые 2.");
         QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description), first);
         QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.at(0).at(0).toString(), first);
+        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ходят Синие"));
         // A hint changes the selection, not the turn: nothing more is said.
         host.view.Button2Click();
         QSignalSpy synced(access, &BoardAccess::DescriptionChanged);
         PressCell(host.pb, {1, 1});
         PressCell(host.pb, {3, 2});
-        // The move hands over to red with the counts after the captures.
-        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, 10000);
-        QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Ходят Красные. Синие 3, Красные 1, Фиолетовые 1."));
+        // The move, then the hand-over to red, in one line or two as speech allows.
+        QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Ходят Красные")), HangLimit);
+        const QString said = Said(announced);
+        QVERIFY2(said == QStringLiteral("Ходят Синие | Синие: прыжок А1–В2, взяли 2 | Ходят Красные") ||
+                     said == QStringLiteral("Ходят Синие | Синие В2, взяли 2. Ходят Красные"),
+                 qPrintable(said));
+        // The counts after the captures are for whoever reads the board.
+        QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description),
+                 QStringLiteral("Ходят Красные. Синие 3, Красные 1, Фиолетовые 1."));
         QCOMPARE(synced.count(), 1);
     }
 
@@ -231,11 +259,10 @@ private slots:
             host.Start();
             QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description),
                      QStringLiteral("Фиолетовые закрыты! Ходят Синие. Синие 1, Красные 8."));
-            QTRY_COMPARE(announced.count(), 1);
-            QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Фиолетовые закрыты!"));
             // Once the messages have gone the turn is handed over and said.
-            QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, 10000);
-            QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Ходят Синие. Синие 1, Красные 8."));
+            QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Ходят Синие")), HangLimit);
+            QCOMPARE(Said(announced).count(QStringLiteral("Фиолетовые закрыты!")), 1);
+            QVERIFY(Said(announced).startsWith(QStringLiteral("Фиолетовые закрыты!")));
             return;
         }
         host.Setup(LastRed, "hc---");
@@ -243,15 +270,115 @@ private slots:
         QTRY_COMPARE(announced.count(), 1);
         PressCell(host.pb, {1, 1});
         PressCell(host.pb, {2, 1});
-        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, 10000);
-        QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Красные разбиты!"));
-        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 3, 10000);
-        QCOMPARE(announced.at(2).at(0).toString(), QStringLiteral("Победили Синие!"));
+        QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Победили Синие!")), HangLimit);
+        const QString said = Said(announced);
+        QCOMPARE(said.count(QStringLiteral("Красные разбиты!")), 1);
+        QCOMPARE(said.count(QStringLiteral("Победили Синие!")), 1);
+        QVERIFY2(said.indexOf(QStringLiteral("Б1, взяли 1")) < said.indexOf(QStringLiteral("Красные разбиты!")),
+                 qPrintable(said));
         QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description), QStringLiteral("Победили Синие! Синие 3."));
         // The banner stays, and it is not said again.
+        const int count = int(announced.count());
         emit host.view.Shown();
+        QTest::qWait(BoardAccessNews::SpeechMs(said) + 100);
+        QCOMPARE(announced.count(), count);
+    }
+
+    void theFocusCellIsTheTablesFocusedChild()
+    {
+        BoardHost host;
+        host.Setup(Capture, "hcc--");
+        host.Start();
+        BoardAccess* access = BoardAccess::Of(host.pb);
+        QSignalSpy sent(access, &BoardAccess::Sent);
+        QAccessibleInterface* board = BoardInterface(host.pb);
+        QVERIFY(!board->focusChild());
+        host.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.window, HangLimit));
+        host.pb->setFocus(Qt::TabFocusReason);
+        // At the suggestion, then on to the selected piece at А1.
+        const CellPoint to = host.evaluator.BestTo;
+        QTRY_COMPARE(Focused(sent), QList<int>{Index(to)});
+        for (CellPoint c = to; c.x > 1; --c.x) {
+            QTest::keyClick(host.pb, Qt::Key_Left);
+            QTRY_COMPARE(Focused(sent).constLast(), Index({c.x - 1, c.y}));
+        }
+        for (CellPoint c{1, to.y}; c.y > 1; --c.y) {
+            QTest::keyClick(host.pb, Qt::Key_Up);
+            QTRY_COMPARE(Focused(sent).constLast(), Index({1, c.y - 1}));
+        }
+        // An arrow against the edge moves nothing and tells nothing.
+        const int told = int(Focused(sent).size());
+        QTest::keyClick(host.pb, Qt::Key_Up);
         QCoreApplication::processEvents();
-        QCOMPARE(announced.count(), 3);
+        QCOMPARE(Focused(sent).size(), told);
+
+        QAccessibleInterface* cell = CellInterface(host.pb, {1, 1});
+        QCOMPARE(board->focusChild(), cell);
+        QCOMPARE(cell->text(QAccessible::Name) + QStringLiteral(", ") + cell->text(QAccessible::Description),
+                 QStringLiteral("А1: синяя фишка, выбрана"));
+        int focused = 0;
+        for (int y = 1; y <= BoardSize; ++y)
+            for (int x = 1; x <= BoardSize; ++x) {
+                QVERIFY(StateOf(host.pb, {x, y}).focusable);
+                focused += StateOf(host.pb, {x, y}).focused;
+            }
+        QCOMPARE(focused, 1);
+        QVERIFY(StateOf(host.pb, {1, 1}).focused);
+
+        // Without the focus no cell has it.
+        host.button2->setFocus(Qt::TabFocusReason);
+        QVERIFY(!board->focusChild());
+        QVERIFY(!StateOf(host.pb, {1, 1}).focused);
+    }
+
+    void eventsTellOnlyWhatChanged()
+    {
+        BoardHost host;
+        host.Setup(Capture, "hcc--");
+        host.Start();
+        BoardAccess* access = BoardAccess::Of(host.pb);
+        QSignalSpy sent(access, &BoardAccess::Sent);
+        const std::vector<std::function<void()>> steps{
+            [&] { host.view.Button2Click(); },
+            [&] { PressCell(host.pb, {5, 5}); },  // the ring goes
+            [&] { PressCell(host.pb, {1, 1}); },
+            [&] { PressCell(host.pb, {2, 1}); },  // a step: red at Б2 converts
+        };
+        for (const auto& step : steps) {
+            // What the last step changed has been told.
+            QCoreApplication::processEvents();
+            QStringList names, descriptions;
+            for (int i = 0; i < 100; ++i) {
+                names << CellNameOf(host.pb, {i % 10 + 1, i / 10 + 1});
+                descriptions << DescriptionOf(host.pb, {i % 10 + 1, i / 10 + 1});
+            }
+            sent.clear();
+            step();
+            // Through the conversions: what the cells show is settled.
+            QTRY_VERIFY_WITH_TIMEOUT(host.view.RunningConversions == 0 && !host.view.Timer1.isActive(), HangLimit);
+            QCoreApplication::processEvents();
+            QSet<int> renamed, redescribed;
+            for (int i = 0; i < 100; ++i) {
+                if (CellNameOf(host.pb, {i % 10 + 1, i / 10 + 1}) != names[i])
+                    renamed << i;
+                if (DescriptionOf(host.pb, {i % 10 + 1, i / 10 + 1}) != descriptions[i])
+                    redescribed << i;
+            }
+            QList<int> nameEvents, descriptionEvents;
+            for (const QList<QVariant>& event : sent) {
+                const auto type = event.at(0).value<QAccessible::Event>();
+                const int index = event.at(1).toInt();
+                if (index >= 0 && type == QAccessible::NameChanged)
+                    nameEvents << index;
+                if (index >= 0 && type == QAccessible::DescriptionChanged)
+                    descriptionEvents << index;
+            }
+            QCOMPARE(QSet<int>(nameEvents.begin(), nameEvents.end()), renamed);
+            QCOMPARE(nameEvents.size(), renamed.size());
+            QCOMPARE(QSet<int>(descriptionEvents.begin(), descriptionEvents.end()), redescribed);
+            QCOMPARE(descriptionEvents.size(), redescribed.size());
+        }
     }
 
     void namesFollowAFreshGame()

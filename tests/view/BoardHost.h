@@ -8,6 +8,7 @@
 #include "../ai/FixedRandom.h"
 
 #include "BoardView.h"
+#include "BoardWiring.h"
 #include "ClipControl.h"
 #include "PaintBox.h"
 #include "Waits.h"
@@ -83,7 +84,7 @@ struct BoardHost {
         widgets.Label5 = label5;
         widgets.Button2 = button2;
         game.SetDefaults();
-        view.Attach(widgets);
+        WireBoard(view, widgets);
         view.OpenSettings = [this] { ++settingsOpened; };
         window.show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window, HangLimit);

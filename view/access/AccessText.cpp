@@ -76,6 +76,35 @@ QString BoardDescription(const Game& game, const QStringList& banner)
     return sentences.join(QLatin1Char(' '));
 }
 
+namespace {
+QString Taken(int32_t taken)
+{
+    return taken > 0 ? QStringLiteral(", взяли %1").arg(taken) : QString();
+}
+}  // namespace
+
+QString MoveText(const PlayedMove& move)
+{
+    const QString kind = move.Kind == 2 ? QStringLiteral("прыжок") : QStringLiteral("копия");
+    return QStringLiteral("%1: %2 %3–%4").arg(Name(move.Player), kind, CellLabel(move.From), CellLabel(move.To)) +
+           Taken(move.Taken);
+}
+
+QString MoveBrief(const PlayedMove& move)
+{
+    return QStringLiteral("%1 %2").arg(Name(move.Player), CellLabel(move.To)) + Taken(move.Taken);
+}
+
+QString HandOverText(int player)
+{
+    return QStringLiteral("Ходят ") + Name(player);
+}
+
+QString PressActionName()
+{
+    return QStringLiteral("Нажать");
+}
+
 QString TurnPanelName(int player)
 {
     return QStringLiteral("Ходят: ") + Name(player);

@@ -2,6 +2,7 @@
 // What the accessibility bus says, in Russian: cells, the board, the panels
 // and the settings dialog's pictures and lists.
 
+#include "BoardReadout.h"
 #include "Game.h"
 
 #include <QString>
@@ -23,6 +24,17 @@ QString PlayerName(int player);
 QString BoardDescription(const Game& game, const QStringList& banner);
 // The lines drawn over the board as one sentence: "Победили Синие!".
 QString BannerText(const QStringList& banner);
+
+// One move as the game shows it: "Красные: копия Б2–В3, взяли 2",
+// "Синие: прыжок А1–В3"; in a line of several, only where it landed:
+// "Красные В3, взяли 2".
+QString MoveText(const PlayedMove& move);
+QString MoveBrief(const PlayedMove& move);
+// A move handed to a person: "Ходят Синие".
+QString HandOverText(int player);
+
+// The localised name of the cells' and pictures' press action.
+QString PressActionName();
 
 // "Ходят: Синие".
 QString TurnPanelName(int player);

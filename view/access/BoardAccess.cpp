@@ -7,22 +7,30 @@
 
 #include <QLabel>
 
-BoardAccess::BoardAccess(BoardView& boardView, const Game& game, const BoardWidgets& widgets)
-    : QObject(widgets.PB), view(&boardView), game(game), w(widgets), pb(widgets.PB)
+namespace {
+CellPoint CellOf(int index)
+{
+    return {index % BoardSize + 1, index / BoardSize + 1};
+}
+
+int IndexOf(CellPoint c)
+{
+    return (c.y - 1) * BoardSize + c.x - 1;
+}
+}  // namespace
+
+BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell,
+                         const BoardWidgets& widgets)
+    : QObject(widgets.PB), board(&readout), press(std::move(pressCell)), w(widgets), pb(widgets.PB)
 {
     InstallAccessFactory();
     // Whatever one event handler changes is told once, after it.
     syncTimer.setSingleShot(true);
     syncTimer.setInterval(0);
     connect(&syncTimer, &QTimer::timeout, this, &BoardAccess::Sync);
-    connect(&boardView, &BoardView::Shown, this, &BoardAccess::Schedule);
-    connect(&boardView, &BoardView::MoveMade, this, &BoardAccess::Schedule);
-    connect(&boardView, &BoardView::HandedOver, this, [this] {
-        handOverPending = true;
-        Schedule();
-    });
+    connect(&news, &BoardAccessNews::Said, this, &BoardAccess::Tell);
     for (int i = 0; i < BoardSize * BoardSize; ++i)
-        told[i] = Value({i % BoardSize + 1, i / BoardSize + 1});
+        told[i] = Value(CellOf(i));
     toldDescription = Description();
     UpdatePanelNames();
 }
@@ -32,27 +40,34 @@ BoardAccess* BoardAccess::Of(const PaintBox* box)
     return box ? box->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+void BoardAccess::Detach()
+{
+    board = nullptr;
+    syncTimer.stop();
+}
+
 uint8_t BoardAccess::Value(CellPoint c) const
 {
     // The real board, as drawn: an evaluation in progress never shows.
-    return view && c.IsCell() && c.x <= BoardSize && c.y <= BoardSize ? game.Board[c.x][c.y] : 0;
+    return board && c.IsCell() && c.x <= BoardSize && c.y <= BoardSize ? board->ShownGame().Board[c.x][c.y] : 0;
 }
 
 uint8_t BoardAccess::CellFlags(CellPoint c) const
 {
-    if (!view)
+    if (!board)
         return 0;
+    const Game& game = board->ShownGame();
     uint8_t flags = 0;
-    if (view->HasSelection && view->Selected == c)
+    if (board->SelectedCell() == c)
         flags |= Selected;
-    if (view->Marked == c && view->SelToTimer.isActive())
+    if (board->RingCell() == c)
         flags |= Ring;
     // What a press would do, as the cursor tells it: only while the move waits for a person.
-    if (view->AwaitsMove() && !game.GameOver && game.IsInGame(game.CurrentPlayer)) {
+    if (board->AwaitsMove() && !game.GameOver && game.IsInGame(game.CurrentPlayer)) {
         const uint8_t v = Value(c);
         if (v == game.CurrentPlayer)
             flags |= Selectable;
-        else if (v == 0 && view->HasSelection) {
+        else if (v == 0 && board->SelectedCell().IsCell()) {
             const int kind = game.TargetKind(c);
             if (kind == 1)
                 flags |= Step;
@@ -68,6 +83,11 @@ QString BoardAccess::CellName(CellPoint c) const
     return ::CellName(c, Value(c));
 }
 
+CellPoint BoardAccess::FocusedCell() const
+{
+    return board && board->KeysOnBoard() ? board->FocusCell() : NoCell;
+}
+
 QAccessible::State BoardAccess::CellState(CellPoint c) const
 {
     const uint8_t flags = CellFlags(c);
@@ -75,6 +95,8 @@ QAccessible::State BoardAccess::CellState(CellPoint c) const
     state.selectable = (flags & (Selectable | Selected)) != 0;
     state.selected = (flags & Selected) != 0;
     state.defaultButton = (flags & Ring) != 0;
+    state.focusable = true;
+    state.focused = c.IsCell() && FocusedCell() == c;
     return state;
 }
 
@@ -95,25 +117,39 @@ QString BoardAccess::CellDescription(CellPoint c) const
 
 QString BoardAccess::Description() const
 {
-    return view ? BoardDescription(game, view->Banner) : QString();
+    return board ? BoardDescription(board->ShownGame(), board->BannerLines()) : QString();
 }
 
 void BoardAccess::Press(CellPoint c)
 {
-    if (view)
-        view->PressCell(c);
+    if (board && press && c.IsCell())
+        press(c);
 }
 
-void BoardAccess::Schedule()
+void BoardAccess::Follow()
 {
-    if (!syncTimer.isActive())
+    if (board && !syncTimer.isActive())
         syncTimer.start();
+}
+
+void BoardAccess::FollowMove()
+{
+    movePending = true;
+    handOverSaid = {0, 0};
+    Follow();
+}
+
+void BoardAccess::FollowHandOver(int player)
+{
+    handOverPending = player;
+    Follow();
 }
 
 void BoardAccess::UpdatePanelNames()
 {
-    if (!view)
+    if (!board)
         return;
+    const Game& game = board->ShownGame();
     // The player display keeps the last piece shown while nobody is to move.
     if (w.Image2 && game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount) {
         const QString name = TurnPanelName(game.CurrentPlayer);
@@ -128,79 +164,110 @@ void BoardAccess::UpdatePanelNames()
         }
 }
 
-void BoardAccess::Sync()
+void BoardAccess::Send(BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed)
 {
-    if (!view)
+    emit Sent(type, index);
+    if (!table)
         return;
-    UpdatePanelNames();
-    // Nobody listens while the bus is off: the interfaces need not exist for it.
-    auto* board = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
-    const bool ours = board != nullptr;
+    QAccessibleInterface* target = index < 0 ? static_cast<QAccessibleInterface*>(table) : table->child(index);
+    if (type == QAccessible::StateChanged) {
+        QAccessibleStateChangeEvent event(target, changed);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    QAccessibleEvent event(target, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardAccess::SyncCells(BoardAccessible* table)
+{
     for (int i = 0; i < BoardSize * BoardSize; ++i) {
-        const CellPoint c{i % BoardSize + 1, i / BoardSize + 1};
+        const CellPoint c = CellOf(i);
         const uint16_t now = static_cast<uint16_t>(Value(c) | CellFlags(c) << 8);
         const uint16_t before = told[i];
         if (now == before)
             continue;
         told[i] = now;
-        if (!ours)
-            continue;
-        QAccessibleInterface* cell = board->child(i);
-        if ((now & 0xFF) != (before & 0xFF)) {
-            QAccessibleEvent event(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
-        if ((now >> 8) != (before >> 8)) {
-            QAccessible::State changed;
-            changed.selected = ((now ^ before) >> 8 & Selected) != 0;
-            changed.selectable = ((now ^ before) >> 8 & (Selected | Selectable)) != 0;
-            changed.defaultButton = ((now ^ before) >> 8 & Ring) != 0;
-            QAccessibleStateChangeEvent stateEvent(cell, changed);
-            QAccessible::updateAccessibility(&stateEvent);
-            // The bus tells a change of selection by this event alone.
-            if (changed.selected) {
-                QAccessibleEvent selection(cell, QAccessible::Selection);
-                QAccessible::updateAccessibility(&selection);
-            }
-            QAccessibleEvent describe(cell, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&describe);
-        }
+        if ((now & 0xFF) != (before & 0xFF))
+            Send(table, i, QAccessible::NameChanged);
+        const uint8_t changedFlags = static_cast<uint8_t>((now ^ before) >> 8);
+        QAccessible::State changed;
+        changed.selected = (changedFlags & Selected) != 0;
+        changed.selectable = (changedFlags & (Selected | Selectable)) != 0;
+        changed.defaultButton = (changedFlags & Ring) != 0;
+        if (changed.selected || changed.selectable || changed.defaultButton)
+            Send(table, i, QAccessible::StateChanged, changed);
+        // The bus tells a change of selection by this event alone.
+        if (changed.selected)
+            Send(table, i, QAccessible::Selection);
+        // Only a change of the words: the selectable state has none.
+        if (changedFlags & Described)
+            Send(table, i, QAccessible::DescriptionChanged);
     }
+}
+
+void BoardAccess::SyncFocus(BoardAccessible* table)
+{
+    const CellPoint focused = FocusedCell();
+    const int now = focused.IsCell() ? IndexOf(focused) : -1;
+    if (now == toldFocus)
+        return;
+    toldFocus = now;
+    // Told after the board's own focus event, which the toolkit sends once
+    // the board has taken the focus: the cell is what a screen reader says.
+    if (now >= 0)
+        Send(table, now, QAccessible::Focus);
+}
+
+void BoardAccess::Sync()
+{
+    if (!board)
+        return;
+    UpdatePanelNames();
+    // Nobody listens while the bus is off: the interfaces need not exist for it.
+    auto* table = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
+    SyncCells(table);
+    SyncFocus(table);
 
     const QString description = Description();
     if (description != toldDescription) {
         toldDescription = description;
-        if (ours) {
-            QAccessibleEvent event(board, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        }
+        Send(table, -1, QAccessible::DescriptionChanged);
         emit DescriptionChanged(description);
     }
 
-    // New text over the board is said as it appears; the turn once it is handed over.
-    const QString banner = BannerText(view->Banner);
+    // Each move in one line; new text over the board as it appears; a turn
+    // handed to a person once.
+    if (movePending) {
+        movePending = false;
+        const PlayedMove move = board->LastMove();
+        news.Post({BoardAccessNews::Kind::Move, MoveText(move), MoveBrief(move)});
+    }
+    const QString banner = BannerText(board->BannerLines());
     if (banner != toldBanner) {
         toldBanner = banner;
         if (!banner.isEmpty())
-            Announce(banner);
+            news.Post({BoardAccessNews::Kind::Event, banner, {}});
     }
     if (handOverPending) {
-        handOverPending = false;
-        if (view->AwaitsMove() || view->WaitTimer.isActive())
-            Announce(description);
+        const int player = handOverPending;
+        handOverPending = 0;
+        // A hand-over made again for the same turn (the settings changed a
+        // player's kind) is not said twice.
+        const Game& game = board->ShownGame();
+        const std::pair<uint32_t, int> turn{game.GameNumber, player};
+        if (board->AwaitsMove() && game.CurrentPlayer == player && handOverSaid != turn) {
+            handOverSaid = turn;
+            news.Post({BoardAccessNews::Kind::HandOver, HandOverText(player), {}});
+        }
     }
 }
 
-void BoardAccess::Announce(const QString& text)
+void BoardAccess::Tell(const QString& text)
 {
-    // A hand-over made again for the same turn (the settings changed a
-    // player's kind) is not said twice.
-    if (text == notice && noticeGame == game.GameNumber)
-        return;
     notice = text;
-    noticeGame = game.GameNumber;
     if (QAccessible::isActive())
-        if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)))
-            board->SendNotice();
+        if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)))
+            table->SendNotice();
     emit Announced(text);
 }

@@ -1,67 +1,96 @@
 #pragma once
-// The board as the accessibility bus sees it: what each cell shows, what
-// the board says about the turn, and what was last announced. It follows
-// the board view and sends the accessibility events of what changed; the
-// interfaces (BoardAccessible) read it.
+// The board as the accessibility bus sees it: what each cell shows, where
+// the keys are, what the board says about the turn, and what was last
+// announced. It reads the board through its read-only view, follows it
+// and sends the accessibility events of what changed; the interfaces
+// (BoardAccessible) read it.
 
+#include "BoardAccessNews.h"
+#include "BoardReadout.h"
 #include "BoardView.h"
 
 #include <QAccessible>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 class BoardAccess : public QObject {
     Q_OBJECT
 public:
-    // Lives as a child of the board's paint box, where the interfaces find it.
-    BoardAccess(BoardView& view, const Game& game, const BoardWidgets& widgets);
+    // Lives as a child of the board's paint box, where the interfaces find
+    // it; press is the board's own press of a cell, through its gate.
+    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, const BoardWidgets& widgets);
 
     static BoardAccess* Of(const PaintBox* pb);
     PaintBox* Box() const { return pb; }
 
     QString CellName(CellPoint c) const;
     // Selected: the selected piece. The suggested landing cell (the ring)
-    // is the default choice. Own pieces that a press selects are selectable.
+    // is the default choice. Own pieces that a press selects are
+    // selectable. Every cell takes the focus; the focus cell has it while
+    // the board has the keys.
     QAccessible::State CellState(CellPoint c) const;
     // "выбрана", "подсказка", "копия сюда", "прыжок сюда", joined by commas.
     QString CellDescription(CellPoint c) const;
     QString Description() const;
-    // The last announcement: a hand-over, the messages or the winner.
+    // The cell the keys are on while the board has the focus, or NoCell.
+    CellPoint FocusedCell() const;
+    // The last announcement.
     QString Notice() const { return notice; }
 
-    // The cell's one action: a left press on its middle, through the board's
-    // own gate, so that it is refused wherever a press is.
+    // The cell's one action: a left press on it, through the board's own
+    // gate, so that it is refused wherever a press is.
     void Press(CellPoint c);
 
+    // What the board tells: something shows anew, a move was made, a move
+    // was handed over; each is told once the event that changed it is over.
+    void Follow();
+    void FollowMove();
+    void FollowHandOver(int player);
+    // The board is gone: nothing is read from it any more.
+    void Detach();
+
 signals:
+    // Each accessibility event told of the board (index -1) or of a cell
+    // (0..99 in reading order), as it is sent while a listener is on the bus.
+    void Sent(QAccessible::Event type, int index);
     void DescriptionChanged(const QString& description);
-    // Said once for every hand-over, every set of messages and the winner.
+    // Said for every move, each hand-over to a person, every set of
+    // messages and the winner, merged when they come faster than speech.
     void Announced(const QString& text);
 
 private:
     // Flags of a cell beside its value, as far as the bus tells them.
     enum : uint8_t { Selected = 1, Ring = 2, Step = 4, Jump = 8, Selectable = 16 };
+    // The flags that the cell's description words.
+    static constexpr uint8_t Described = Selected | Ring | Step | Jump;
     uint8_t CellFlags(CellPoint c) const;
     uint8_t Value(CellPoint c) const;
-    void Schedule();
     // Compares what the bus was last told with what the board shows now.
     void Sync();
+    void SyncCells(class BoardAccessible* table);
+    void SyncFocus(class BoardAccessible* table);
+    void Send(class BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed = {});
     void UpdatePanelNames();
-    void Announce(const QString& text);
+    void Tell(const QString& text);
 
-    QPointer<BoardView> view;
-    const Game& game;
+    const BoardReadout* board;
+    std::function<void(CellPoint)> press;
     BoardWidgets w;
     PaintBox* pb;
     QTimer syncTimer;
+    BoardAccessNews news;
     std::array<uint16_t, BoardSize * BoardSize> told{};
+    int toldFocus = -1;  // the focus cell's index, -1 while the board has no focus
     QString toldDescription;
     QString toldBanner;
     QString notice;
-    uint32_t noticeGame = 0;
-    bool handOverPending = false;
+    bool movePending = false;
+    int handOverPending = 0;  // the player a move went to
+    // The game and the player of the hand-over said since the last move.
+    std::pair<uint32_t, int> handOverSaid{0, 0};
 };

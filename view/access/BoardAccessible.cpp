@@ -38,12 +38,6 @@ class CellAccessible : public BoardPartAccessible,
 public:
     CellAccessible(BoardAccessible* board, int index) : BoardPartAccessible(board), index(index) {}
 
-    static const QString& PressName()
-    {
-        static const QString name = QStringLiteral("Нажать");
-        return name;
-    }
-
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override
@@ -97,16 +91,21 @@ public:
     QAccessibleInterface* table() const override { return board; }
 
     // --- action ---------------------------------------------------------------
-    QStringList actionNames() const override { return {PressName()}; }
-    QString localizedActionName(const QString& name) const override { return name; }
+    // Qt's own press action, which every screen reader's fallback finds,
+    // named in Russian.
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString& name) const override
+    {
+        return name == pressAction() ? PressActionName() : QString();
+    }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == PressName() ? QStringLiteral("Нажать на клетку, как мышью") : QString();
+        return name == pressAction() ? QStringLiteral("Нажать на клетку, как мышью") : QString();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override
     {
-        if (BoardAccess* access = board->Access(); access && name == PressName())
+        if (BoardAccess* access = board->Access(); access && name == pressAction())
             access->Press(CellOf(index));
     }
 
@@ -191,6 +190,12 @@ QAccessibleInterface* BoardAccessible::child(int index) const
         QAccessible::registerAccessibleInterface(c);
     }
     return c;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    const CellPoint c = access ? access->FocusedCell() : NoCell;
+    return c.IsCell() ? child((c.y - 1) * BoardSize + c.x - 1) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
