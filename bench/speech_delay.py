@@ -28,10 +28,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "endtoend"))
 from atspi import Client  # noqa: E402
 from endtoend import Program  # noqa: E402
-from screenreader import ScreenReader  # noqa: E402
+from screenreader import ScreenReader, wait_quiet  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
-GAME_LIMIT = 1200  # seconds; a guard, not a measure
+GAME_LIMIT = 2400  # seconds; a guard, not a measure
 CELL = re.compile(r"^[АБВГДЕЖЗИК](10|[1-9]):")
 BLUE_HANDOVER = re.compile(r"Ходят Синие")
 KEY_PHRASES = re.compile(r"[А-ЯЁа-яё]+ (?:разбиты|закрыты)!|Победили [А-ЯЁа-яё]+")
@@ -111,7 +111,7 @@ class Game:
         mark = self.reader.mark()
         if self.by_keys:
             self.s.key("Return")
-            move = self.reader.wait_heard("blue's move", lambda u: u.text.strip().startswith("Синие"), mark)
+            move = self.reader.wait_heard("blue's move", lambda u: "Синие: " in u.text, mark)
             self.moves.append((3 if first else 1, move.began - handover.began if handover else None))
             return
         ring = self.ring_cell()
@@ -150,9 +150,8 @@ class Game:
                 heard = self.reader.mark()
             else:
                 time.sleep(0.2)
-        # The speech of the last lines plays out.
-        wait_until("the speech to play out",
-                   lambda: time.sleep(2) or all(u.ended for u in self.reader.what_was_said()[-2:]), 180)
+        # The speech of the last lines plays out, or is cut short.
+        wait_quiet(self.reader, quiet=10, timeout=600)
 
 
 def report(game):
@@ -197,6 +196,17 @@ def report(game):
               "median %.1f s, longest %.1f s" % (sorted(times)[len(times) // 2], max(times)))
 
 
+def keep(game, folder):
+    """What was announced and what was said, for a second look."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "announced.txt"), "w") as f:
+        for at, text in game.notices():
+            f.write("%.3f %s\n" % (at, text))
+    with open(os.path.join(folder, "said.txt"), "w") as f:
+        for u in game.reader.what_was_said():
+            f.write("%.3f %s %s\n" % (u.began, "%.3f" % u.ended if u.ended else "cut", u.text))
+
+
 def run(args):
     with XSession("speech-delay") as s:
         s.start()
@@ -211,15 +221,20 @@ def run(args):
         game.find_board()
         game.take_board_focus()
         started = time.monotonic()
-        game.play()
-        print("game played to its end in %.0f s" % (time.monotonic() - started))
-        report(game)
+        try:
+            game.play()
+            print("game played to its end in %.0f s" % (time.monotonic() - started))
+        finally:
+            report(game)
+            if args.keep:
+                keep(game, args.keep)
     return 0
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
+    parser.add_argument("--keep", help="a folder to keep what was announced and said")
     args = parser.parse_args()
     try:
         return run(args)

@@ -251,12 +251,14 @@ def blue_moves_through_cells(client, app, board):
                 lambda: client.heard_any("object:property-change:accessible-name", "table cell", "И1: синяя фишка")
                 and client.heard_any("object:property-change:accessible-description", "table")
                 and client.heard_any("object:state-changed:selected", "table cell")
-                and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные")
-                and client.heard_any("object:state-changed:showing", "notification"))
-    notice = client.find(board, lambda o: o.get_role_name() == "notification")
-    check(notice is not None and "Красные" in notice.get_name(),
-          "the announcement says %r" % (notice.get_name() if notice else None))
-    print("blue's move through the cells' action: ok; announced: %s" % notice.get_name())
+                and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные"))
+    # The move in one line, then the hand-over to red, now a person.
+    client.wait("the move announced",
+                lambda: client.heard_any("object:state-changed:showing", "notification", "Синие: копия К1–И1"))
+    client.wait("the hand-over to red announced",
+                lambda: client.heard_any("object:state-changed:showing", "notification", "Ходят Красные"))
+    print("blue's move through the cells' action: ok; announced: %s"
+          % [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"])
 
 
 def cell_action(cell):

@@ -20,7 +20,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import START_CELLS, Program, check  # noqa: E402
-from screenreader import ScreenReader  # noqa: E402
+from screenreader import ScreenReader, wait_quiet  # noqa: E402
 from xsession import XSession, exit_status  # noqa: E402
 
 COLUMNS = "АБВГДЕЖЗИК"
@@ -51,42 +51,53 @@ def start(s, program_path):
 
 
 def tab_to_board(s, reader):
-    """Tab, Tab: past "Подсказка" to the board, whose focus cell is the ring's."""
+    """Tab, Tab: past "Подсказка" to the board. Orca reads the focus cell's
+    row, as it does on entering a row of a table; the row is one of blue's
+    targets."""
     since = reader.mark()
     s.key("Tab")
     reader.wait_heard("\"Подсказка\"", lambda u: u.text.startswith("Подсказка"), since)
     since = reader.mark()
     s.key("Tab")
-    ring = cell_said(reader.wait_heard("the board's focus cell", cell_said, since))
-    sx, sy = START_CELLS[1]
-    check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2),
-          "the focus cell %s is no target of blue's piece at %s" % (label(ring), label((sx, sy))))
-    print("Tab, Tab: the board, focus on the suggested cell %s" % label(ring))
-    return ring
+    first = cell_said(reader.wait_heard("the board's cells", cell_said, since))
+    wait_quiet(reader)
+    check(first[1] <= 3, "the board's focus is in row %d, out of blue's reach from К1" % first[1])
+    print("Tab, Tab: the board, its row %d read" % first[1])
+    return first[1]
 
 
-def arrow(s, reader, cell, key, step):
-    """An arrow moves the focus cell one cell, and Orca says the new cell."""
-    target = (cell[0] + step[0], cell[1] + step[1])
+def arrow(s, reader, key, step, row, column=None):
+    """An arrow along the row moves the focus cell one cell, and Orca says
+    that cell alone: the cell it says, which is column's neighbour when given."""
     since = reader.mark()
     s.key(key)
-    heard = reader.wait_heard("the cell %s after %s" % (label(target), key), lambda u: cell_said(u) == target, since)
+    heard = reader.wait_heard("a cell of row %d after %s" % (row, key),
+                              lambda u: cell_said(u) is not None and cell_said(u)[1] == row, since)
+    cell = cell_said(heard)
+    if column is not None:
+        check(cell[0] == column + step, "after %s Orca said %r, not the cell next to column %d"
+              % (key, heard.text, column))
+    wait_quiet(reader)
     print("%s: %r" % (key, heard.text))
-    return target
+    return cell
 
 
 def enter_plays_the_suggestion(s, reader, ring):
-    """Enter on the ring cell plays blue's suggested move; each computer's
-    answer is said in a line of its own, each naming its player."""
+    """Enter on the ring cell plays blue's suggested move, said in one line
+    ("Синие: копия К1–И1"); then each computer's answer is said, naming the
+    player and where it landed (lines that waited are merged into one), and
+    the move comes back to blue."""
     since = reader.mark()
     s.key("Return")
     move = reader.wait_heard("blue's move to %s" % label(ring),
-                             lambda u: u.text.startswith("Синие") and label(ring) in u.text, since)
+                             lambda u: "Синие: " in u.text and "–" + label(ring) in u.text, since)
     print("Enter: %r" % move.text)
+    after = reader.mark()
     for name in COMPUTERS:
-        answer = reader.wait_heard("the move of %s" % name,
-                                   lambda u: u.text.startswith(name) and len(CELL.findall(u.text + ":")) >= 1, since)
+        landed = re.compile(r"%s:? (?:копия |прыжок )?(?:[%s]\d+–)?[%s](?:10|[1-9])\b" % (name, COLUMNS, COLUMNS))
+        answer = reader.wait_heard("the move of %s" % name, lambda u: landed.search(u.text), after)
         print("  then %r" % answer.text)
+    reader.wait_heard("the move handed back to blue", lambda u: "Ходят Синие" in u.text, after)
 
 
 def escape_asks(s, reader, program):
@@ -102,12 +113,13 @@ def run(args):
         reader = None
         try:
             reader, program = start(s, args.program)
-            ring = tab_to_board(s, reader)
-            # Along the top row or the right edge: there is room one way or the other.
-            key, step = ("Left", (-1, 0)) if ring[0] > 1 else ("Right", (1, 0))
-            moved = arrow(s, reader, ring, key, step)
-            back = {"Left": "Right", "Right": "Left"}[key]
-            arrow(s, reader, moved, back, (-step[0], -step[1]))
+            row = tab_to_board(s, reader)
+            # Blue's targets lie in the three right columns, so Left has room.
+            left = arrow(s, reader, "Left", -1, row)
+            ring = arrow(s, reader, "Right", 1, row, left[0])
+            sx, sy = START_CELLS[1]
+            check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2),
+                  "the focus cell %s the board took is no target of blue's piece at К1" % label(ring))
             enter_plays_the_suggestion(s, reader, ring)
             escape_asks(s, reader, program)
         except Exception:

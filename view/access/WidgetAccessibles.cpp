@@ -1,6 +1,7 @@
 #include "WidgetAccessibles.h"
 
 #include "AccessHints.h"
+#include "AccessText.h"
 #include "ClipControl.h"
 #include "ShadowLabel.h"
 
@@ -109,7 +110,7 @@ QStringList PictureButtonAccessible::actionNames() const
 
 QString PictureButtonAccessible::localizedActionName(const QString& name) const
 {
-    return name == pressAction() ? QStringLiteral("Нажать") : QAccessibleWidget::localizedActionName(name);
+    return name == pressAction() ? PressActionName() : QAccessibleWidget::localizedActionName(name);
 }
 
 void PictureButtonAccessible::doAction(const QString& name)
