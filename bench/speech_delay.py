@@ -143,6 +143,8 @@ class Game:
                 raise Failure("the game did not end within %d s" % GAME_LIMIT)
             if self.program.proc.poll() is not None:
                 raise Failure("the program ended")
+            if self.reader.orca.poll() is not None:
+                raise Failure(self.reader.orca_gone())
             notices = self.notices_pumped()
             fresh, seen = notices[seen:], len(notices)
             if any(BLUE_HANDOVER.search(text) for _, text in fresh):
@@ -205,6 +207,8 @@ def keep(game, folder):
     with open(os.path.join(folder, "said.txt"), "w") as f:
         for u in game.reader.what_was_said():
             f.write("%.3f %s %s\n" % (u.began, "%.3f" % u.ended if u.ended else "cut", u.text))
+    with open(os.path.join(folder, "logs.txt"), "w") as f:
+        f.write(game.reader.failure_logs())
 
 
 def run(args):

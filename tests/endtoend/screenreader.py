@@ -42,8 +42,10 @@ PGREP_IN_SESSION = """#!/bin/sh
 exec /usr/bin/pgrep -s 0 "$@"
 """
 
+# Orca's defaults, but for its own hang guard: it quits when one event
+# takes over 10 s, which a busy machine can reach; a minute, as the waits here.
 ORCA_SETTINGS = """{
-    "general": {},
+    "general": {"timeoutTime": 60},
     "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
     "pronunciations": {},
     "keybindings": {}
@@ -126,7 +128,7 @@ class ScreenReader:
     def start_orca(self):
         prefs = os.path.join(self.root, "orca")
         os.makedirs(prefs)
-        # A settings file of its own: Orca's defaults, and no first start.
+        # A settings file of its own, and so no first start.
         with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
             f.write(ORCA_SETTINGS)
         argv = ["orca", "--user-prefs", prefs]
@@ -158,7 +160,7 @@ class ScreenReader:
         """The first utterance from since on for which predicate holds."""
         def heard():
             if self.orca.poll() is not None:
-                raise Failure("Orca ended with status %s:\n%s" % (self.orca.returncode, self.s.log("orca.log")))
+                raise Failure(self.orca_gone())
             for u in self.what_was_said()[since:]:
                 if predicate(u):
                     return u
@@ -167,6 +169,12 @@ class ScreenReader:
             return wait_until("Orca to say %s" % what, heard, timeout, interval=0.1)
         except Failure as failure:
             raise Failure("%s; it said %s" % (failure, self.what_was_said()[since:])) from None
+
+    def orca_gone(self):
+        status = self.orca.returncode
+        # Orca started with --replace kills every other Orca of the user.
+        cause = " (killed: another Orca started with --replace on this machine?)" if status == -9 else ""
+        return "Orca ended with status %s%s:\n%s" % (status, cause, self.s.log("orca.log"))
 
     def failure_logs(self):
         return "\n".join("--- %s ---\n%s" % (name, self.s.log(name)) for name in ("orca.log", "speechd.log"))
