@@ -42,6 +42,13 @@ PGREP_IN_SESSION = """#!/bin/sh
 exec /usr/bin/pgrep -s 0 "$@"
 """
 
+# Orca names its process "orca" through this module where there is one. A
+# test's Orca keeps its interpreter's name instead: an Orca started with
+# --replace anywhere on the machine kills every process of the user so named.
+SETPROCTITLE_NOT = """def setproctitle(title):
+    pass
+"""
+
 # Orca's defaults, but for its own hang guard: it quits when one event
 # takes over 10 s, which a busy machine can reach; a minute, as the waits here.
 ORCA_SETTINGS = """{
@@ -120,7 +127,10 @@ class ScreenReader:
         if not os.path.isdir(shims):
             os.makedirs(shims)
             write_executable(os.path.join(shims, "pgrep"), PGREP_IN_SESSION)
+            with open(os.path.join(shims, "setproctitle.py"), "w") as f:
+                f.write(SETPROCTITLE_NOT)
         return {"SPEECHD_ADDRESS": "unix_socket:" + self.socket,
+                "PYTHONPATH": shims,
                 # No dconf on a test desktop: Orca's few desktop settings stay in memory.
                 "GSETTINGS_BACKEND": "memory",
                 "PATH": shims + ":" + self.s.env["PATH"]}
@@ -131,7 +141,8 @@ class ScreenReader:
         # A settings file of its own, and so no first start.
         with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
             f.write(ORCA_SETTINGS)
-        argv = ["orca", "--user-prefs", prefs]
+        # Through its interpreter: a script started by name is named after it.
+        argv = ["/usr/bin/python3", shutil.which("orca"), "--user-prefs", prefs]
         if os.environ.get("OVILANE_ORCA_DEBUG"):
             argv += ["--debug-file", os.path.join(self.s.dir, "orca-debug.out")]
         self.orca = self.s.spawn(argv, "orca.log", extra_env=self.reader_env())
