@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "endtoend"))
 from atspi import Client  # noqa: E402
 from endtoend import Program  # noqa: E402
-from screenreader import ScreenReader, wait_quiet  # noqa: E402
+from screenreader import ScreenReader, Utterance, wait_quiet  # noqa: E402
 from xsession import Failure, XSession, wait_until  # noqa: E402
 
 GAME_LIMIT = 2400  # seconds; a guard, not a measure
@@ -157,14 +157,21 @@ class Game:
 
 
 def report(game):
-    said = game.reader.what_was_said()
-    notices = game.notices()
+    report_speech(game.notices(), game.reader.what_was_said())
+    report_moves(game)
+
+
+def report_speech(notices, said):
     delays, lost = [], []
     used = set()
-    for at, text in notices:
+    for n, (at, text) in enumerate(notices):
         wanted = first_sentence(text)
-        match = next((i for i, u in enumerate(said) if i not in used and u.began >= at - 0.05 and wanted in u.text),
-                     None)
+        # Said before the same words were announced again, or it was never said.
+        until = next((t for t, later in notices[n + 1:] if wanted in later), float("inf"))
+        # Orca may hear the announcement, and begin to say it, before this
+        # listener does.
+        match = next((i for i, u in enumerate(said)
+                      if i not in used and at - 1.0 <= u.began < until and wanted in u.text), None)
         if match is None:
             lost.append(text)
             continue
@@ -189,6 +196,9 @@ def report(game):
         whole = any(phrase in u.text and u.ended for u in said)
         begun = any(phrase in u.text for u in said)
         print("%-24s %s" % (phrase, "heard" if whole else "cut short" if begun else "NOT HEARD"))
+
+
+def report_moves(game):
     way = "by keys" if game.by_keys else "through the ring cell's action on the bus (the board takes no focus)"
     print("blue's moves %s: %d" % (way, len(game.moves)))
     times = [t for _, t in game.moves if t is not None]
@@ -196,6 +206,22 @@ def report(game):
         print("keys for a move: 3 for the first (Tab, Tab, Enter), 1 (Enter) for each after")
         print("time for one move, from the start of the hand-over's speech to the start of the move's: "
               "median %.1f s, longest %.1f s" % (sorted(times)[len(times) // 2], max(times)))
+
+
+def read_kept(folder):
+    """What keep() wrote: the announcements and the utterances."""
+    notices, said = [], []
+    with open(os.path.join(folder, "announced.txt")) as f:
+        for line in f:
+            at, _, text = line.rstrip("\n").partition(" ")
+            notices.append((float(at), text))
+    with open(os.path.join(folder, "said.txt")) as f:
+        for line in f:
+            began, ended, text = line.rstrip("\n").split(" ", 2)
+            u = Utterance(float(began), None, text)
+            u.ended = None if ended == "cut" else float(ended)
+            said.append(u)
+    return notices, said
 
 
 def keep(game, folder):
@@ -237,9 +263,15 @@ def run(args):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
+    parser.add_argument("--program")
     parser.add_argument("--keep", help="a folder to keep what was announced and said")
+    parser.add_argument("--again", metavar="FOLDER", help="only the figures of speech, again, from a kept folder")
     args = parser.parse_args()
+    if args.again:
+        report_speech(*read_kept(args.again))
+        return 0
+    if not args.program:
+        parser.error("--program is needed")
     try:
         return run(args)
     except Failure as failure:
