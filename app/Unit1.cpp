@@ -126,6 +126,8 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // The buttons go after this part of the window, and their focus with them.
+    disconnect(focusKeeper);
 }
 
 void TForm1::CreateComponents()
@@ -215,7 +217,7 @@ void TForm1::KeepFocusOffTheBoard()
     // and the toolkit passes its focus on along the chain, to the board. As
     // before the board took the focus, it goes to the settings button: only
     // a key brings the focus to the board.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusKeeper = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == Button2 && now == PB && !Button2->isEnabled())
             Button1->setFocus(Qt::OtherFocusReason);
     });

@@ -77,6 +77,7 @@ private:
     bool FormCloseQuery();
 
     TForm2* form2 = nullptr;
+    QMetaObject::Connection focusKeeper;
     bool started = false;    // the first game has been started
     bool activated = false;  // the window has been active once
     bool leaving = false;    // yes to the exit question, waiting for a gap between frames

@@ -302,11 +302,16 @@ void BoardView::ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t val
 
 void BoardView::DrawCell(int32_t x, int32_t y, uint8_t value)
 {
+    PutCell(x, y, value);
+    emit Shown();
+}
+
+void BoardView::PutCell(int32_t x, int32_t y, uint8_t value)
+{
     if (!w.PB)
         return;
     const CellRectangle r = CellRect(x, y);
     w.PB->PutImage(QPoint(r.Left, r.Top), ComposedCell(x, y, value));
-    emit Shown();
 }
 
 void BoardView::PBPaint(QPainter& painter)
@@ -337,12 +342,15 @@ void BoardView::MarkTarget(CellPoint p)
         RingRadius = 5;
         RingStep = 2;
         SelToTimer.start();
+        emit Shown();
     }
 }
 
 void BoardView::SelToTimerTimer()
 {
-    DrawCell(Marked.x, Marked.y, game.GetCell(Marked));
+    // A tick of the ring changes nothing that is told: the ring shows from
+    // its mark to its removal.
+    PutCell(Marked.x, Marked.y, game.GetCell(Marked));
     RingRadius += RingStep;
     if (RingRadius > 11 || RingRadius < 5)
         RingStep = -RingStep;

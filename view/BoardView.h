@@ -187,6 +187,8 @@ private:
     void PassTurn();
     void EndGame();
     void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
+    // Draws the cell into the canvas, as DrawCell does, without telling it.
+    void PutCell(int32_t x, int32_t y, uint8_t value);
     const QImage& ComposedCell(int32_t x, int32_t y, uint8_t value);
     void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
     void PlaySelectionLoop();

@@ -72,8 +72,14 @@ private slots:
         PressCell(host.form.PB, {10, 1});
         PressCell(host.form.PB, {9, 1});
         QCOMPARE(CellNameOf(host.form.PB, {9, 1}), QStringLiteral("И1: синяя фишка"));
-        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.Image2), QStringLiteral("Ходят: Красные"), 10000);
-        QTRY_COMPARE(NameOf(host.form.ScorePanels[1]), QStringLiteral("Синие: 02"));
+        // While the computers play the panels are told at their pace; at
+        // the person's next turn they say what they show.
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove() && host.form.game.CurrentPlayer == 1, HangLimit);
+        QCOMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
+        for (int p = 1; p <= PlayerCount; ++p)
+            QCOMPARE(NameOf(host.form.ScorePanels[p]), ScorePanelName(p, host.form.ScorePanels[p]->text()));
+        QCOMPARE(NameOf(host.form.Label4), host.form.Label4->text());
+        QVERIFY(!host.form.Label4->text().isEmpty());
     }
 
     void theDialogNamesItsPicturesAndLists()

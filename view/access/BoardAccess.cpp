@@ -19,9 +19,9 @@ int IndexOf(CellPoint c)
 }
 }  // namespace
 
-BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell,
-                         const BoardWidgets& widgets)
-    : QObject(widgets.PB), board(&readout), press(std::move(pressCell)), w(widgets), pb(widgets.PB)
+BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell, PaintBox* box,
+                         const BoardPanels& shownPanels)
+    : QObject(box), board(&readout), press(std::move(pressCell)), pb(box), panels(shownPanels)
 {
     InstallAccessFactory();
     // Whatever one event handler changes is told once, after it.
@@ -29,10 +29,13 @@ BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoi
     syncTimer.setInterval(0);
     connect(&syncTimer, &QTimer::timeout, this, &BoardAccess::Sync);
     connect(&news, &BoardAccessNews::Said, this, &BoardAccess::Tell);
+    panelTimer.setSingleShot(true);
+    panelTimer.setInterval(PanelPaceMs);
+    connect(&panelTimer, &QTimer::timeout, this, &BoardAccess::TellPanels);
     for (int i = 0; i < BoardSize * BoardSize; ++i)
         told[i] = Value(CellOf(i));
     toldDescription = Description();
-    UpdatePanelNames();
+    TellPanels();
 }
 
 BoardAccess* BoardAccess::Of(const PaintBox* box)
@@ -44,6 +47,7 @@ void BoardAccess::Detach()
 {
     board = nullptr;
     syncTimer.stop();
+    panelTimer.stop();
 }
 
 uint8_t BoardAccess::Value(CellPoint c) const
@@ -58,10 +62,14 @@ uint8_t BoardAccess::CellFlags(CellPoint c) const
         return 0;
     const Game& game = board->ShownGame();
     uint8_t flags = 0;
-    if (board->SelectedCell() == c)
-        flags |= Selected;
-    if (board->RingCell() == c)
-        flags |= Ring;
+    // A computer's suggestion shows for half a second before its move,
+    // which is said: told, it would only keep a listener busy.
+    if (!board->ComputerMoveWaits()) {
+        if (board->SelectedCell() == c)
+            flags |= Selected;
+        if (board->RingCell() == c)
+            flags |= Ring;
+    }
     // What a press would do, as the cursor tells it: only while the move waits for a person.
     if (board->AwaitsMove() && !game.GameOver && game.IsInGame(game.CurrentPlayer)) {
         const uint8_t v = Value(c);
@@ -145,23 +153,49 @@ void BoardAccess::FollowHandOver(int player)
     Follow();
 }
 
-void BoardAccess::UpdatePanelNames()
+bool BoardAccess::PanelsAtOnce() const
+{
+    return board->AwaitsMove() || board->ShownGame().GameOver;
+}
+
+void BoardAccess::SyncPanels()
+{
+    if (PanelsAtOnce()) {
+        panelTimer.stop();
+        TellPanels();
+    } else if (!panelTimer.isActive()) {
+        panelTimer.start();
+    }
+}
+
+void BoardAccess::TellPanels()
 {
     if (!board)
         return;
     const Game& game = board->ShownGame();
+    const auto name = [](QLabel* label, const QString& text) {
+        if (label && label->accessibleName() != text)
+            label->setAccessibleName(text);
+    };
     // The player display keeps the last piece shown while nobody is to move.
-    if (w.Image2 && game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount) {
-        const QString name = TurnPanelName(game.CurrentPlayer);
-        if (w.Image2->accessibleName() != name)
-            w.Image2->setAccessibleName(name);
-    }
+    if (game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount)
+        name(panels.Turn, TurnPanelName(game.CurrentPlayer));
     for (int p = 1; p <= PlayerCount; ++p)
-        if (QLabel* panel = w.ScorePanels[p]) {
-            const QString name = ScorePanelName(p, panel->text());
-            if (panel->accessibleName() != name)
-                panel->setAccessibleName(name);
-        }
+        if (panels.Scores[p])
+            name(panels.Scores[p], ScorePanelName(p, panels.Scores[p]->text()));
+    // Named as they read; a name of its own keeps the toolkit from telling
+    // each new text at once.
+    for (QLabel* line : panels.Statistics)
+        if (line)
+            name(line, line->text());
+
+    const QString description = Description();
+    if (description != toldDescription) {
+        toldDescription = description;
+        auto* table = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
+        Send(table, -1, QAccessible::DescriptionChanged);
+        emit DescriptionChanged(description);
+    }
 }
 
 void BoardAccess::Send(BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed)
@@ -223,18 +257,11 @@ void BoardAccess::Sync()
 {
     if (!board)
         return;
-    UpdatePanelNames();
     // Nobody listens while the bus is off: the interfaces need not exist for it.
     auto* table = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
     SyncCells(table);
     SyncFocus(table);
-
-    const QString description = Description();
-    if (description != toldDescription) {
-        toldDescription = description;
-        Send(table, -1, QAccessible::DescriptionChanged);
-        emit DescriptionChanged(description);
-    }
+    SyncPanels();
 
     // Each move in one line; new text over the board as it appears; a turn
     // handed to a person once.

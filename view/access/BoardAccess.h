@@ -7,7 +7,6 @@
 
 #include "BoardAccessNews.h"
 #include "BoardReadout.h"
-#include "BoardView.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -16,6 +15,17 @@
 
 #include <array>
 #include <functional>
+
+class PaintBox;
+class QLabel;
+
+// The widgets whose names follow the board: the player display, the
+// score panels of players 1..5 and the two lines of statistics.
+struct BoardPanels {
+    QLabel* Turn = nullptr;
+    std::array<QLabel*, PlayerCount + 1> Scores{};
+    std::array<QLabel*, 2> Statistics{};
+};
 #include <utility>
 
 class BoardAccess : public QObject {
@@ -23,7 +33,8 @@ class BoardAccess : public QObject {
 public:
     // Lives as a child of the board's paint box, where the interfaces find
     // it; press is the board's own press of a cell, through its gate.
-    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, const BoardWidgets& widgets);
+    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, PaintBox* pb,
+                const BoardPanels& panels);
 
     static BoardAccess* Of(const PaintBox* pb);
     PaintBox* Box() const { return pb; }
@@ -75,14 +86,21 @@ private:
     void SyncCells(class BoardAccessible* table);
     void SyncFocus(class BoardAccessible* table);
     void Send(class BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed = {});
-    void UpdatePanelNames();
+    // The panels' names and the board's description change at every turn.
+    // While a person is to move, or at the end, they are told at once;
+    // while computers play, at most every PanelPaceMs, the last of them.
+    static constexpr int PanelPaceMs = 2000;
+    bool PanelsAtOnce() const;
+    void SyncPanels();
+    void TellPanels();
     void Tell(const QString& text);
 
     const BoardReadout* board;
     std::function<void(CellPoint)> press;
-    BoardWidgets w;
     PaintBox* pb;
+    BoardPanels panels;
     QTimer syncTimer;
+    QTimer panelTimer;
     BoardAccessNews news;
     std::array<uint16_t, BoardSize * BoardSize> told{};
     int toldFocus = -1;  // the focus cell's index, -1 while the board has no focus

@@ -44,11 +44,6 @@ void BoardAccessNews::Post(const Item& item)
         Say();
 }
 
-void BoardAccessNews::Clear()
-{
-    waiting.clear();
-}
-
 QString BoardAccessNews::Merge(const QList<Item>& items)
 {
     if (items.size() == 1)

@@ -21,8 +21,6 @@ public:
     explicit BoardAccessNews(QObject* parent = nullptr);
 
     void Post(const Item& item);
-    // Forgets what waits: a fresh game starts.
-    void Clear();
 
     // The time a screen reader's speech takes for the text.
     static int SpeechMs(const QString& text);
