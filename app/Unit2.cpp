@@ -3,6 +3,7 @@
 #include "AccessHints.h"
 #include "AccessText.h"
 #include "DialogFrame.h"
+#include "FocusFrame.h"
 #include "GlyphButton.h"
 #include "MessageBoxIcon.h"
 #include "RussianButtons.h"
@@ -68,10 +69,15 @@ private:
     int borderWidth;
 };
 
-// An image that reports a click (press and release over it).
+// An image that reports a click (press and release over it). It takes the
+// focus by Tab only, so a click leaves the focus where it was; Space or
+// Enter then does what a click does.
 class ClickImage : public QLabel {
 public:
-    ClickImage(QWidget* parent, std::function<void(QObject*)> onClick) : QLabel(parent), onClick(std::move(onClick)) {}
+    ClickImage(QWidget* parent, std::function<void(QObject*)> onClick) : QLabel(parent), onClick(std::move(onClick))
+    {
+        setFocusPolicy(Qt::TabFocus);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -87,6 +93,27 @@ protected:
         event->accept();
         if (click && onClick)
             onClick(this);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+            && onClick) {
+            event->accept();
+            // A held key would run through the kinds faster than they can be read.
+            if (!event->isAutoRepeat())
+                onClick(this);
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (ShowsKeyboardFocus(this)) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect(), palette());
+        }
     }
 
 private:
@@ -212,7 +239,7 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
         box->setProperty("Tag", i);
         // Only a choice by the user stores a behaviour; loading the list does not.
         connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
-        SetListName(box, DialogListName(i), label1);
+        SetListName(box, DialogListName(i));
         comboBoxes[i] = box;
     }
 
@@ -226,9 +253,21 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
     avCoolBtn2->setGeometry(252, 200, 120, 40);
     connect(avCoolBtn2, &GlyphButton::clicked, this, [this] { AVCoolBtn2Click(); });
 
-    setTabOrder(checkBox1, comboBoxes[1]);
-    for (int i = 1; i < PlayerCount; ++i)
-        setTabOrder(comboBoxes[i], comboBoxes[i + 1]);
+    // Column by column as the eye reads them, each kind picture before its
+    // list; then the check box under the columns and the two buttons.
+    QWidget* previous = nullptr;
+    auto chain = [this, &previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int i = 1; i <= PlayerCount; ++i) {
+        chain(kindPictures[i]);
+        chain(comboBoxes[i]);
+    }
+    chain(checkBox1);
+    chain(avCoolBtn1);
+    chain(avCoolBtn2);
 
     LoadArt();
     FormCreate(cellImages);
@@ -271,7 +310,8 @@ void TForm2::FormActivate()
         else
             comboBoxes[i]->setEnabled(false);
         kindPictures[i]->setPixmap(kindImages[picture]);
-        kindPictures[i]->setAccessibleName(DialogKindName(i, slot.Kind));
+        // Only the picture whose kind changed tells its new name.
+        SetPictureName(kindPictures[i], DialogKindName(i, slot.Kind));
     }
 }
 
@@ -358,6 +398,8 @@ void TForm2::showEvent(QShowEvent* event)
         return;
     LoadArt();
     FormActivate();
+    // Enter and Space at the start go on with the game, as Enter always did.
+    avCoolBtn2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

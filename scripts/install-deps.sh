@@ -24,6 +24,8 @@ PACKAGES=(
   qt6-translations-l10n
   # the accessibility bus, its Python client and a private D-Bus session
   at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
+  # the screen reader itself, its speech server, and speech of real length for the delay measurement
+  orca speech-dispatcher espeak-ng
   # desktop install checks, and the Debian package and its checks
   desktop-file-utils appstream dpkg-dev file lintian
 )

@@ -1,7 +1,7 @@
 // The main window and the settings dialog on the accessibility bus: the
 // player display and the score panels named after their players, both
 // captions, no clips and no board picture in the tree, and the dialog's named pictures, the
-// kind picture's action and the lists tied to their caption.
+// kind picture's action and the lists that say their player and their value.
 
 #include "../window/WindowHost.h"
 #include "AccessProbe.h"
@@ -100,29 +100,32 @@ private slots:
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: человек"));
         QAccessibleActionInterface* action = kind->actionInterface();
         QVERIFY(action);
-        QCOMPARE(action->actionNames(), QStringList{QStringLiteral("Нажать")});
-        action->doAction(QStringLiteral("Нажать"));
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(action->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Нажать"));
+        action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkOut);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: не играет"));
         QVERIFY(!host.dialog.findChild<QComboBox*>("ComboBox1")->isEnabled());
-        action->doAction(QStringLiteral("Нажать"));
+        action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: компьютер"));
-        // An unknown action does nothing.
-        action->doAction(QStringLiteral("Press"));
+        // An action it does not offer does nothing, nor does its name shown to the user.
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        action->doAction(QStringLiteral("Нажать"));
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
 
-        auto* caption = host.dialog.findChild<QLabel*>("Label1");
         for (int p = 1; p <= PlayerCount; ++p) {
             auto* box = host.dialog.findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(p));
             QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(list->role(), QAccessible::ComboBox);
             QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Поведение игрока %1").arg(p));
             QCOMPARE(list->text(QAccessible::Value), box->currentText());
-            bool labelled = false;
-            for (const auto& [other, relation] : list->relations(QAccessible::Label))
-                labelled = labelled || (other->object() == caption && relation == QAccessible::Label);
-            QVERIFY(labelled);
+            // The caption would be read in place of the name.
+            QVERIFY(list->relations(QAccessible::Label).isEmpty());
+            // The value is also the list's text, where a reader looks for it.
+            QAccessibleTextInterface* text = list->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), box->currentText());
             QCOMPARE(list->childCount(), 1);
             QCOMPARE(list->child(0)->object(), box->view());
         }

@@ -1,6 +1,9 @@
 // The player settings dialog: what it shows, what each control writes into
-// the game, and the check that at least two players play on every way out.
+// the game, the check that at least two players play on every way out, and
+// the same dialog by keys: the tab order, the kind by Space or Enter, the
+// focus frame only after Tab, and what the bus is told.
 
+#include "AccessText.h"
 #include "BoardFixture.h"
 #include "GlyphButton.h"
 #include "RecordingView.h"
@@ -9,6 +12,7 @@
 #include "Waits.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +121,14 @@ class TestDialog : public QObject {
             QTest::keyClick(dialog.get(), Qt::Key_Return);
         else if (way == "esc-from-checkbox")
             QTest::keyClick(Find<QCheckBox>("CheckBox1"), Qt::Key_Escape);
+        else if (way == "esc-from-kind") {
+            TabTo(KindImage(3));
+            QTest::keyClick(KindImage(3), Qt::Key_Escape);
+        } else if (way.endsWith("-on-continue") || way.endsWith("-on-newgame")) {
+            GlyphButton* button = Button(way.endsWith("newgame") ? 1 : 2);
+            TabTo(button);
+            QTest::keyClick(button, way.startsWith("space") ? Qt::Key_Space : Qt::Key_Return);
+        }
         else if (way == "closebox")
             dialog->close();
         else if (way == "reject")
@@ -128,8 +140,24 @@ class TestDialog : public QObject {
     static void CloseWays()
     {
         QTest::addColumn<QString>("way");
-        for (const char* way : {"continue", "newgame", "esc", "enter", "esc-from-checkbox", "closebox", "reject"})
+        for (const char* way : {"continue", "newgame", "esc", "enter", "esc-from-checkbox", "closebox", "reject",
+                                "esc-from-kind", "space-on-continue", "enter-on-continue", "space-on-newgame",
+                                "enter-on-newgame"})
             QTest::newRow(way) << QString(way);
+    }
+
+    // Focus by Tab, as a keyboard user moves it.
+    void Tab(bool forward = true)
+    {
+        QWidget* from = QApplication::focusWidget();
+        QVERIFY(from);
+        QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    void TabTo(QWidget* target)
+    {
+        for (int step = 0; step < 20 && QApplication::focusWidget() != target; ++step)
+            Tab();
+        QCOMPARE(QApplication::focusWidget(), target);
     }
 
 private slots:
@@ -329,7 +357,7 @@ private slots:
         CloseBy(way);
         QVERIFY(!dialog->isVisible());
         QVERIFY(!game->DialogOpen);
-        QCOMPARE(game->RestartRequested, way == "newgame");
+        QCOMPARE(game->RestartRequested, way.endsWith("newgame"));
         QCOMPARE(game->Players, game->PlayerSettings);
         QCOMPARE(game->Players[1].Kind, pkOut);
         QCOMPARE(game->Players[2], (PlayerSlot{pkHuman, bhNormal}));
@@ -360,7 +388,7 @@ private slots:
         QVERIFY(game->DialogOpen);
         QCOMPARE(game->Players, running);
         QCOMPARE(int(game->ActiveCount), 5);
-        QCOMPARE(game->RestartRequested, way == "newgame");
+        QCOMPARE(game->RestartRequested, way.endsWith("newgame"));
     }
 
     // "Новая игра" refused, a second player added, then "Продолжить": no fresh game.
@@ -406,6 +434,130 @@ private slots:
         QVERIFY(restartAtFinish);
         QVERIFY(!game->DialogOpen);
         QVERIFY(!modal.isVisible());
+    }
+
+    // Column by column, each kind picture before its list, then the check box
+    // and the buttons; a player who does not play has no list to stop at.
+    void tabGoesColumnByColumn()
+    {
+        game->PlayerSettings[3].Kind = pkOut;
+        ShowDialog();
+        // At the start Enter and Space go on, as Enter always did.
+        QCOMPARE(QApplication::focusWidget(), Button(2));
+        const QList<QWidget*> order = {KindImage(1), Combo(1), KindImage(2), Combo(2), KindImage(3), KindImage(4),
+                                       Combo(4), KindImage(5), Combo(5), Find<QCheckBox>("CheckBox1"), Button(1),
+                                       Button(2), KindImage(1)};
+        for (QWidget* next : order) {
+            Tab();
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        Tab(false);
+        QCOMPARE(QApplication::focusWidget(), Button(2));
+        Tab(false);
+        QCOMPARE(QApplication::focusWidget(), Button(1));
+    }
+
+    // Space and Enter on a kind picture do what a click does, and its name
+    // says the new kind.
+    void keysChangeTheKind_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void keysChangeTheKind()
+    {
+        QFETCH(int, key);
+        ShowDialog();
+        TabTo(KindImage(2));
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(KindImage(2));
+        QVERIFY(picture->state().focused);
+        const PlayerKind cycle[4] = {pkComputer, pkHuman, pkOut, pkComputer};
+        for (int press = 1; press <= 3; ++press) {
+            QTest::keyClick(KindImage(2), Qt::Key(key));
+            QCOMPARE(game->PlayerSettings[2].Kind, cycle[press]);
+            QCOMPARE(Shown(2), KindPicture(cycle[press]));
+            QCOMPARE(Combo(2)->isEnabled(), cycle[press] != pkOut);
+            QCOMPARE(picture->text(QAccessible::Name), DialogKindName(2, cycle[press]));
+            // Its name is also its text, wholly selected, as a reader says a new one.
+            QAccessibleTextInterface* text = picture->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, -1), DialogKindName(2, cycle[press]));
+            QCOMPARE(text->selectionCount(), 1);
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(QPair(start, end), QPair(0, text->characterCount()));
+            // The focus stays on the picture, so the next press goes on.
+            QCOMPARE(QApplication::focusWidget(), KindImage(2));
+        }
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(game->PlayerSettings[2].Behaviour, bhNormal);
+        // A held key steps once, not through the kinds.
+        QTest::sendKeyEvent(QTest::KeyAction::Press, KindImage(2), Qt::Key(key), QString(), Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(KindImage(2), &repeat);
+        QCOMPARE(game->PlayerSettings[2].Kind, pkHuman);
+    }
+
+    // A list says its player and its value, also as its text, wholly selected.
+    void aListTellsItsValue()
+    {
+        ShowDialog();
+        TabTo(Combo(4));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Combo(4));
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Поведение игрока 4"));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Осторожное"));
+        QTest::keyClick(Combo(4), Qt::Key_Down);
+        QCOMPARE(game->PlayerSettings[4].Behaviour, bhNormal);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Нормальное"));
+        QAccessibleTextInterface* text = list->textInterface();
+        QCOMPARE(text->characterCount(), 10);
+        QCOMPARE(text->text(0, -1), QStringLiteral("Нормальное"));
+        QCOMPARE(text->text(3, 6), QStringLiteral("мал"));
+        QCOMPARE(text->text(8, 40), QStringLiteral("ое"));
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 10));
+    }
+
+    // A mouse user sees no focus frame and keeps the focus where it was;
+    // Tab shows the frame on the control it reaches.
+    void theFocusShowsOnlyAfterTab()
+    {
+        ShowDialog();
+        const QList<QWidget*> controls = {KindImage(1), KindImage(4), Button(1), Button(2)};
+        QList<QImage> unfocused;
+        for (QWidget* control : controls)
+            unfocused << control->grab().toImage();
+        // The focus "Продолжить" has at the start is not drawn, nor does a
+        // click draw one.
+        const QImage atStart = dialog->grab().toImage();
+        ClickKind(1);
+        ClickKind(1);
+        ClickKind(1);
+        QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
+        QCOMPARE(QApplication::focusWidget(), Find<QCheckBox>("CheckBox1"));
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(dialog->grab().toImage(), atStart);
+        Button(2)->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < controls.size(); ++i) {
+            TabTo(controls[i]);
+            QVERIFY2(controls[i]->grab().toImage() != unfocused[i], qPrintable(controls[i]->objectName()));
+            Tab();
+            QCOMPARE(controls[i]->grab().toImage(), unfocused[i]);
+        }
+    }
+
+    // A click on a kind picture or a button leaves the focus where it was.
+    void clicksLeaveTheFocus()
+    {
+        ShowDialog();
+        TabTo(Combo(3));
+        ClickKind(1);
+        QTest::mouseClick(Button(1), Qt::LeftButton, {}, QPoint(-5, -5));  // beside the button
+        QCOMPARE(QApplication::focusWidget(), Combo(3));
     }
 
     // A real eliminated player, put out by the turn cycle, comes back on "Продолжить".

@@ -5,10 +5,12 @@ the program under Xvfb, and a client with Debian's AT-SPI bindings.
 
   atspi.py --build-dir DIR
 
-It finds the board, reads a cell and the board's description, makes red a
-person in the settings dialog through the kind picture's action, makes
-blue's move through two cells' action, and sees the turn pass to red, the
-scores and the cells say so, and the accessibility events that tell it.
+It finds the board, reads a cell and the board's description; in the
+settings dialog by keys it makes red a person through its kind picture and
+changes red's behaviour, and reads the lists' names and values and the
+events that tell the changes; it makes blue's move through two cells'
+action and sees the turn pass to red, the scores and the cells say so, and
+the events that tell it; then it moves the board's focus cell by keys.
 """
 
 import argparse
@@ -51,10 +53,17 @@ def start_session_bus(s):
     return address, wait_until("the accessibility bus", bus_address, HANG_LIMIT)
 
 
-class Client:
-    """An AT-SPI client on the private bus, with the events it has heard."""
+# The events the bus test listens for.
+EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+          "object:state-changed:showing", "object:state-changed:selected", "object:state-changed:focused",
+          "object:text-changed:insert")
 
-    def __init__(self, session_address, a11y_address, display):
+
+class Client:
+    """An AT-SPI client on the private bus, with the events it has heard:
+    (type, role, name, detail1, the time it was heard)."""
+
+    def __init__(self, session_address, a11y_address, display, kinds=EVENTS):
         # The bindings find the bus from the environment when first loaded.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_address
         os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
@@ -65,15 +74,15 @@ class Client:
         self.Atspi, self.context = Atspi, GLib.MainContext.default()
         self.events = []
         self.listener = Atspi.EventListener.new(self.heard)
-        for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                     "object:state-changed:showing", "object:state-changed:selected"):
+        for kind in kinds:
             self.listener.register(kind)
 
     def heard(self, event):
+        at = time.time()
         try:
-            self.events.append((event.type, event.source.get_role_name(), event.source.get_name(), event.detail1))
+            self.events.append((event.type, event.source.get_role_name(), event.source.get_name(), event.detail1, at))
         except Exception:  # the source may have gone in between
-            self.events.append((event.type, None, None, event.detail1))
+            self.events.append((event.type, None, None, event.detail1, at))
 
     def pump(self):
         while self.context.pending():
@@ -129,87 +138,173 @@ def cell_place(name):
     return "АБВГДЕЖЗИК".index(place[0]) + 1, int(place[1:])
 
 
+def start_program(s, build_dir):
+    """The installed program on a private bus, seen by a client there: the
+    client, the program's application object and the main window."""
+    prefix = os.path.join(s.dir, "prefix")
+    install_into(build_dir, prefix)
+    s.start()
+    session, a11y = start_session_bus(s)
+    client = Client(session, a11y, s.display)
+    # Qt 6.4 asks the session bus for the accessibility bus; given
+    # AT_SPI_BUS_ADDRESS it would connect without ever registering.
+    program = s.spawn([os.path.join(prefix, "games", "ovilane")], "program.log",
+                      extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+
+    def application():
+        if program.poll() is not None:
+            raise Failure("the program ended at start with status %s" % program.returncode)
+        return client.application("ovilane")
+    app = wait_until("the program on the accessibility bus", lambda: (client.pump(), application())[1], HANG_LIMIT)
+    window = s.wait_window("^Ovilane$")
+    s.activate(window)
+    return client, app, window
+
+
+def read_the_board(client, app):
+    """The board is a table of 10 x 10 named cells that describes the turn."""
+    board = client.wait("the board", lambda: client.named(app, "table", "Доска"))
+    check(board.get_n_rows() == 10 and board.get_n_columns() == 10,
+          "the board is %d x %d" % (board.get_n_rows(), board.get_n_columns()))
+    client.wait("blue's start piece", lambda: cell_of(board, 10, 1).get_name() == "К1: синяя фишка")
+    check(cell_of(board, 1, 2).get_name() == "А2: пусто", "А2 says %r" % cell_of(board, 1, 2).get_name())
+    client.wait("the description of blue's turn",
+                lambda: board.get_description() == "Ходят Синие. Синие 1, Красные 1, Фиолетовые 1, "
+                                                   "Зелёные 1, Жёлтые 1.")
+    print("the board reads: %s; %s" % (cell_of(board, 10, 1).get_name(), board.get_description()))
+    return board
+
+
+def cell_of(board, x, y):
+    return board.get_accessible_at(y - 1, x - 1)
+
+
+def text_of(obj):
+    text = obj.get_text_iface() if hasattr(obj, "get_text_iface") else obj
+    return text.get_text(0, text.get_character_count())
+
+
+def focused(client, app, role, name):
+    obj = client.named(app, role, name)
+    return obj if obj is not None and obj.get_state_set().contains(client.Atspi.StateType.FOCUSED) else None
+
+
+def dialog_by_keys(s, client, app):
+    """Space opens the settings; Tab reaches red's kind picture, Space makes
+    red a person and the new kind is told; each list says its player and its
+    value, and a new value by an arrow is told; Esc closes as "Продолжить"."""
+    s.key("space")
+    dialog = client.wait("the settings dialog", lambda: client.named(app, "dialog", "Настройка игроков"))
+    client.wait("the focus on \"Продолжить\"", lambda: focused(client, app, "push button", "Продолжить"))
+    check(client.named(app, "image", "Игрок 2, красные") is not None, "the dialog's red piece is unnamed")
+    for p in range(1, 6):
+        box = client.named(dialog, "combo box", "Поведение игрока %d" % p)
+        check(box is not None, "the behaviour list of player %d is not named after its player" % p)
+        check(text_of(box) in ("Осторожное", "Нормальное", "Агрессивное"),
+              "the list of player %d says %r" % (p, text_of(box)))
+        labels = [r for r in box.get_relation_set() if r.get_relation_type() == client.Atspi.RelationType.LABELLED_BY]
+        check(not labels, "the list of player %d is labelled, and a reader says the label for its name" % p)
+
+    s.key("Tab", "Tab", "Tab")
+    kind = client.wait("the focus on red's kind picture", lambda: focused(client, app, "push button", "Игрок 2: компьютер"))
+    # Qt's press action, which a reader's own fallback looks for (Qt 6.4's
+    # bridge does not serve the localised name on the bus).
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        actions = [kind.get_action_name(i) for i in range(kind.get_n_actions())]
+    check(actions == ["Press"], "the kind picture's actions are %s" % actions)
+    client.events.clear()
+    s.key("space")
+    client.wait("red made a person", lambda: client.named(app, "push button", "Игрок 2: человек"))
+    client.wait("the new kind told", lambda: client.heard_any("object:text-changed:insert", "push button",
+                                                             "Игрок 2: человек"))
+    check(text_of(kind) == "Игрок 2: человек", "the kind picture's text is %r" % text_of(kind))
+
+    s.key("Tab")
+    box = client.wait("the focus on red's list", lambda: focused(client, app, "combo box", "Поведение игрока 2"))
+    before = text_of(box)
+    client.events.clear()
+    s.key("Up" if before == "Агрессивное" else "Down")
+    client.wait("the list's new value", lambda: text_of(box) != before)
+    client.wait("the new value told", lambda: client.heard_any("object:text-changed:insert", "combo box",
+                                                              "Поведение игрока 2"))
+    print("the dialog by keys: red a person, its list %r -> %r: ok" % (before, text_of(box)))
+    s.key("Escape")
+    client.wait("the dialog closed", lambda: not dialog.get_state_set().contains(client.Atspi.StateType.SHOWING))
+
+
+def blue_moves_through_cells(client, app, board):
+    """Blue's step from К1 to И1 through the cells' action, told on the bus."""
+    client.wait("blue's move handed over", lambda: "выбрана" in cell_of(board, 10, 1).get_description())
+    rings = [cell_of(board, x, y).get_name() for y in range(1, 11) for x in range(1, 11)
+             if cell_of(board, x, y).get_state_set().contains(client.Atspi.StateType.IS_DEFAULT)]
+    check(len(rings) == 1 and "подсказка" in cell_of(board, *cell_place(rings[0])).get_description(),
+          "the suggested cells: %s" % rings)
+    client.events.clear()
+    client.press(cell_of(board, 10, 1), cell_action(cell_of(board, 10, 1)))
+    client.press(cell_of(board, 9, 1), cell_action(cell_of(board, 9, 1)))
+    client.wait("И1 taken", lambda: cell_of(board, 9, 1).get_name() == "И1: синяя фишка")
+    client.wait("the turn passed to red", lambda: client.named(app, "image", "Ходят: Красные"))
+    client.wait("blue's score", lambda: client.named(app, "label", "Синие: 02"))
+    client.wait("the description of red's turn", lambda: board.get_description().startswith("Ходят Красные."))
+    client.wait("the events of the move",
+                lambda: client.heard_any("object:property-change:accessible-name", "table cell", "И1: синяя фишка")
+                and client.heard_any("object:property-change:accessible-description", "table")
+                and client.heard_any("object:state-changed:selected", "table cell")
+                and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные"))
+    # The move in one line, then the hand-over to red, now a person.
+    client.wait("the move announced",
+                lambda: client.heard_any("object:state-changed:showing", "notification", "Синие: копия К1–И1"))
+    client.wait("the hand-over to red announced",
+                lambda: client.heard_any("object:state-changed:showing", "notification", "Ходят Красные"))
+    print("blue's move through the cells' action: ok; announced: %s"
+          % [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"])
+
+
+def cell_action(cell):
+    """The cells' one action: Qt's press action."""
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return cell.get_action_name(0)
+
+
+def focus_cell_by_keys(s, client, board):
+    """Tab, Tab from the settings button to the board; an arrow moves the
+    focus cell, and the board reports the focused cell."""
+    client.events.clear()
+    s.key("Tab", "Tab")
+    client.wait("the board focused", lambda: board.get_state_set().contains(client.Atspi.StateType.FOCUSED))
+
+    def focused_cell():
+        cells = [e for e in client.events if e[0] == "object:state-changed:focused" and e[1] == "table cell"
+                 and e[3] == 1]
+        return cells[-1][2] if cells else None
+    first = client.wait("a focused cell", focused_cell)
+    x, y = cell_place(first)
+    key, step = ("Left", -1) if x > 1 else ("Right", 1)
+    wanted = "%s%d:" % ("АБВГДЕЖЗИК"[x + step - 1], y)
+    s.key(key)
+    client.wait("the focused cell %s" % wanted, lambda: (focused_cell() or "").startswith(wanted))
+    print("the board by keys: %s, then %s: %s" % (first, key, focused_cell()))
+
+
+def nothing_undescribed(client, app):
+    clips = client.find(app, lambda o: o.get_role_name() in ("animation", "invalid", "unknown")
+                        and o.get_state_set().contains(client.Atspi.StateType.SHOWING))
+    check(clips is None, "a clip is in the tree: %r" % clips)
+    unnamed = client.find(app, lambda o: o.get_role_name() == "image" and not o.get_name())
+    check(unnamed is None, "an unnamed picture is in the tree")
+
+
 def run(args):
     with XSession("atspi") as s:
         try:
-            prefix = os.path.join(s.dir, "prefix")
-            install_into(args.build_dir, prefix)
-            s.start()
-            session, a11y = start_session_bus(s)
-            client = Client(session, a11y, s.display)
-            # Qt 6.4 asks the session bus for the accessibility bus; given
-            # AT_SPI_BUS_ADDRESS it would connect without ever registering.
-            program = s.spawn([os.path.join(prefix, "games", "ovilane")], "program.log",
-                              extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
-
-            def application():
-                if program.poll() is not None:
-                    raise Failure("the program ended at start with status %s" % program.returncode)
-                return client.application("ovilane")
-            app = wait_until("the program on the accessibility bus",
-                             lambda: (client.pump(), application())[1], HANG_LIMIT)
-            board = client.wait("the board", lambda: client.named(app, "table", "Доска"))
-            check(board.get_n_rows() == 10 and board.get_n_columns() == 10,
-                  "the board is %d x %d" % (board.get_n_rows(), board.get_n_columns()))
-
-            def cell(x, y):
-                return board.get_accessible_at(y - 1, x - 1)
-            client.wait("blue's start piece", lambda: cell(10, 1).get_name() == "К1: синяя фишка")
-            check(cell(1, 2).get_name() == "А2: пусто", "А2 says %r" % cell(1, 2).get_name())
-            client.wait("the description of blue's turn",
-                        lambda: board.get_description() == "Ходят Синие. Синие 1, Красные 1, Фиолетовые 1, "
-                                                           "Зелёные 1, Жёлтые 1.")
-            print("the board reads: %s; %s" % (cell(10, 1).get_name(), board.get_description()))
-
-            # Red becomes a person, through the settings dialog's kind picture.
-            client.press(client.named(app, "push button", "Настройка"), "Press")
-            kind = client.wait("the dialog's kind picture of player 2",
-                               lambda: client.named(app, "push button", "Игрок 2: компьютер"))
-            check(client.named(app, "image", "Игрок 2, красные") is not None, "the dialog's red piece is unnamed")
-            client.press(kind, "Нажать")
-            client.wait("player 2 made a person", lambda: client.named(app, "push button", "Игрок 2: человек"))
-            lists = client.find(app, lambda o: o.get_role_name() == "combo box" and o.get_name() == "Поведение игрока 2")
-            check(lists is not None, "the behaviour list of player 2 is not named after its player")
-            captions = [t.get_name() for r in lists.get_relation_set()
-                        if r.get_relation_type() == client.Atspi.RelationType.LABELLED_BY
-                        for t in (r.get_target(i) for i in range(r.get_n_targets()))]
-            check("Поведение" in captions, "the behaviour list is labelled by %s" % captions)
-            dialog = client.named(app, "dialog", "Настройка игроков")
-            check(dialog is not None, "no dialog named after its title")
-            client.press(client.named(dialog, "push button", "Продолжить"), "Press")
-            client.wait("the dialog closed",
-                        lambda: not dialog.get_state_set().contains(client.Atspi.StateType.SHOWING))
-            print("the dialog's kind picture made red a person: ok")
-
-            # Blue's step from К1 to И1, through the cells' action.
-            client.wait("blue's move handed over", lambda: "выбрана" in cell(10, 1).get_description())
-            rings = [cell(x, y).get_name() for y in range(1, 11) for x in range(1, 11)
-                     if cell(x, y).get_state_set().contains(client.Atspi.StateType.IS_DEFAULT)]
-            check(len(rings) == 1 and "подсказка" in cell(*cell_place(rings[0])).get_description(),
-                  "the suggested cells: %s" % rings)
-            client.events.clear()
-            client.press(cell(10, 1), "Нажать")
-            client.press(cell(9, 1), "Нажать")
-            client.wait("И1 taken", lambda: cell(9, 1).get_name() == "И1: синяя фишка")
-            client.wait("the turn passed to red", lambda: client.named(app, "image", "Ходят: Красные"))
-            client.wait("blue's score", lambda: client.named(app, "label", "Синие: 02"))
-            client.wait("the description of red's turn", lambda: board.get_description().startswith("Ходят Красные."))
-            client.wait("the events of the move",
-                        lambda: client.heard_any("object:property-change:accessible-name", "table cell", "И1: синяя фишка")
-                        and client.heard_any("object:property-change:accessible-description", "table")
-                        and client.heard_any("object:state-changed:selected", "table cell")
-                        and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные")
-                        and client.heard_any("object:state-changed:showing", "notification"))
-            notice = client.find(board, lambda o: o.get_role_name() == "notification")
-            check(notice is not None and notice.get_name().startswith("Ходят Красные."),
-                  "the announcement says %r" % (notice.get_name() if notice else None))
-            print("blue's move through the cells' action: ok; announced: %s" % notice.get_name())
-
-            clips = client.find(app, lambda o: o.get_role_name() in ("animation", "invalid", "unknown")
-                                and o.get_state_set().contains(client.Atspi.StateType.SHOWING))
-            check(clips is None, "a clip is in the tree: %r" % clips)
-            unnamed = client.find(app, lambda o: o.get_role_name() == "image" and not o.get_name())
-            check(unnamed is None, "an unnamed picture is in the tree")
+            client, app, _ = start_program(s, args.build_dir)
+            board = read_the_board(client, app)
+            dialog_by_keys(s, client, app)
+            blue_moves_through_cells(client, app, board)
+            focus_cell_by_keys(s, client, board)
+            nothing_undescribed(client, app)
         except Exception:
             import traceback
             traceback.print_exc()

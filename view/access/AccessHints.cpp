@@ -13,6 +13,14 @@ void ForgetInterface(QWidget* widget)
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+// What a control shows is also its text: a new one is told as inserted.
+// (Told as a removal too, the old text would be said as "selection deleted".)
+void TellShownText(QObject* control, const QString& shown)
+{
+    QAccessibleTextInsertEvent event(control, 0, shown);
+    QAccessible::updateAccessibility(&event);
+}
 }  // namespace
 
 PressHint* PressHint::Of(const QWidget* widget)
@@ -25,9 +33,14 @@ DecorationHint* DecorationHint::Of(const QWidget* widget)
     return widget ? widget->findChild<DecorationHint*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-ListHint::ListHint(QObject* owner, const QString& name, QWidget* caption)
-    : QObject(owner), Name(name), Caption(caption)
+ListHint::ListHint(QComboBox* owner, const QString& name) : QObject(owner), Name(name), told(owner->currentText())
 {
+    connect(owner, &QComboBox::currentTextChanged, this, [this, owner](const QString& value) {
+        if (value == told)
+            return;
+        told = value;
+        TellShownText(owner, value);
+    });
 }
 
 ListHint* ListHint::Of(const QWidget* widget)
@@ -43,11 +56,19 @@ void SetPressAction(QLabel* picture, std::function<void()> press)
     ForgetInterface(picture);
 }
 
-void SetListName(QComboBox* list, const QString& name, QWidget* caption)
+void SetPictureName(QLabel* picture, const QString& name)
+{
+    if (picture->accessibleName() == name)
+        return;
+    picture->setAccessibleName(name);
+    TellShownText(picture, name);
+}
+
+void SetListName(QComboBox* list, const QString& name)
 {
     InstallAccessFactory();
     delete ListHint::Of(list);
-    new ListHint(list, name, caption);
+    new ListHint(list, name);
     ForgetInterface(list);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // What a plain widget of a window stands for on the accessibility bus,
 // where Qt's own interface for it cannot say it: a picture that acts on a
-// click, a list named after its player and tied to its caption, a picture
+// click, a list named after its player, a picture
 // that only decorates what another widget says.
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -25,10 +24,12 @@ public:
 class ListHint : public QObject {
     Q_OBJECT
 public:
-    ListHint(QObject* owner, const QString& name, QWidget* caption);
+    ListHint(QComboBox* owner, const QString& name);
     static ListHint* Of(const QWidget* widget);
     QString Name;
-    QPointer<QWidget> Caption;
+
+private:
+    QString told;
 };
 
 class DecorationHint : public QObject {
@@ -41,7 +42,9 @@ public:
 // The picture is a button named by its accessible name, whose action
 // "Нажать" runs press, as a click does.
 void SetPressAction(QLabel* picture, std::function<void()> press);
-// The list is named name and labelled by caption.
-void SetListName(QComboBox* list, const QString& name, QWidget* caption);
+// The picture's new name, told also as a change of its text (see ShownText).
+void SetPictureName(QLabel* picture, const QString& name);
+// The list is named name; its value is the chosen item.
+void SetListName(QComboBox* list, const QString& name);
 // The widget is left out of the tree, as the clips are.
 void SetDecoration(QWidget* widget);

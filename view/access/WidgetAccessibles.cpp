@@ -1,12 +1,15 @@
 #include "WidgetAccessibles.h"
 
 #include "AccessHints.h"
+#include "AccessText.h"
 #include "ClipControl.h"
 #include "ShadowLabel.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+
+#include <algorithm>
 
 CaptionAccessible::CaptionAccessible(ShadowLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -61,34 +64,72 @@ int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const
     return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
 }
 
-namespace {
-const QString& PressName()
+QString ShownText::text(int startOffset, int endOffset) const
 {
-    static const QString name = QStringLiteral("Нажать");
-    return name;
+    const QString shown = Shown();
+    if (endOffset < 0 || endOffset > shown.size())
+        endOffset = static_cast<int>(shown.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
 }
-}  // namespace
+
+int ShownText::characterCount() const
+{
+    return static_cast<int>(Shown().size());
+}
+
+void ShownText::selection(int index, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = index == 0 ? characterCount() : 0;
+}
+
+QString ShownText::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
 
 PictureButtonAccessible::PictureButtonAccessible(QLabel* picture, PressHint* hint)
     : QAccessibleWidget(picture, QAccessible::Button), hint(hint)
 {
 }
 
+void* PictureButtonAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
 QStringList PictureButtonAccessible::actionNames() const
 {
-    return {PressName()};
+    return {pressAction()};
+}
+
+QString PictureButtonAccessible::localizedActionName(const QString& name) const
+{
+    return name == pressAction() ? PressActionName() : QAccessibleWidget::localizedActionName(name);
 }
 
 void PictureButtonAccessible::doAction(const QString& name)
 {
     // The hint lives as long as the picture, and so as long as this interface.
-    if (name == PressName() && isValid() && widget()->isEnabled() && hint->Press)
+    if (name == pressAction() && isValid() && widget()->isEnabled() && hint->Press)
         hint->Press();
 }
 
 NamedListAccessible::NamedListAccessible(QComboBox* list, ListHint* hint)
     : QAccessibleWidget(list, QAccessible::ComboBox), hint(hint)
 {
+}
+
+void* NamedListAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
 }
 
 QComboBox* NamedListAccessible::List() const
@@ -111,15 +152,6 @@ QAccessible::State NamedListAccessible::state() const
     s.expandable = true;
     s.expanded = isValid() && List()->view() && List()->view()->isVisible();
     return s;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> NamedListAccessible::relations(QAccessible::Relation match) const
-{
-    auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && hint->Caption)
-        if (QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(hint->Caption.data()))
-            related.append({caption, QAccessible::Label});
-    return related;
 }
 
 int NamedListAccessible::childCount() const
@@ -152,4 +184,9 @@ void NamedListAccessible::doAction(const QString& name)
         return;
     }
     QAccessibleWidget::doAction(name);
+}
+
+QString NamedListAccessible::Shown() const
+{
+    return List()->currentText();
 }

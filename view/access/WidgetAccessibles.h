@@ -42,12 +42,41 @@ private:
     QList<QWidget*> Children() const;
 };
 
-// A picture that does something on a click: a button with the action "Нажать".
-class PictureButtonAccessible : public QAccessibleWidget {
+// What a control shows, as read-only text that is wholly selected. Orca 43
+// says a control's new value only as an insertion of text it can account
+// for, and an insertion that is also the selection is one: Qt 6.4 tells a
+// new name without the name itself, and a list's choice through a selection
+// interface that it does not have, and Orca cannot say either.
+class ShownText : public QAccessibleTextInterface {
+public:
+    virtual QString Shown() const = 0;
+
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int index, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
+};
+
+// A picture that does something on a click: a button whose one action is
+// Qt's press action, "Нажать" to the user, as the screen readers' own
+// fallback looks for a press.
+class PictureButtonAccessible : public QAccessibleWidget, public ShownText {
 public:
     PictureButtonAccessible(QLabel* picture, PressHint* hint);
+    void* interface_cast(QAccessible::InterfaceType t) override;
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString Shown() const override { return text(QAccessible::Name); }
     QStringList actionNames() const override;
-    QString localizedActionName(const QString& name) const override { return name; }
+    QString localizedActionName(const QString& name) const override;
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -55,17 +84,21 @@ private:
     PressHint* hint;
 };
 
-// A drop-down list with a name of its own, labelled by its caption; the
-// value is the chosen item, the popup list its child, as in Qt's own.
+// A drop-down list with a name of its own that says its player ("Поведение
+// игрока 2"); the value is the chosen item, also as the list's read-only
+// text, where a screen reader looks for the value of a list that offers no
+// selection; the popup list is its child, as in Qt's own. No caption labels
+// it: a reader would say the caption in place of the name.
 // Stands in for Qt's own QAccessibleComboBox, which on Unix takes the chosen
 // item for the list's name as well and ignores its accessible name (Qt 6.4;
 // to be checked on moving to a newer Qt): it can go once Qt's says the name.
-class NamedListAccessible : public QAccessibleWidget {
+class NamedListAccessible : public QAccessibleWidget, public ShownText {
 public:
     NamedListAccessible(QComboBox* list, ListHint* hint);
+    void* interface_cast(QAccessible::InterfaceType t) override;
     QString text(QAccessible::Text t) const override;
+    QString Shown() const override;
     QAccessible::State state() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

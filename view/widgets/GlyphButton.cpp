@@ -1,8 +1,11 @@
 #include "GlyphButton.h"
 
+#include "FocusFrame.h"
+
 #include <QBitmap>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -34,7 +37,8 @@ GlyphButton::GlyphButton(const QString& text, const QPixmap& glyphs, QWidget* pa
 {
     setText(text);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     SetGlyphs(glyphs);
@@ -91,6 +95,19 @@ void GlyphButton::changeEvent(QEvent* event)
     QAbstractButton::changeEvent(event);
 }
 
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space presses it as any button; Enter too, as a push button with the focus.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -129,4 +146,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
     const QRect textArea(left + glyphW + gap, inner.top(), std::min(textBox.width(), textRoom), inner.height());
     painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, flags, text());
+
+    if (ShowsKeyboardFocus(this))
+        DrawFocusFrame(painter, area, pal);
 }

@@ -3,6 +3,7 @@
 // caption that turns bold while the pointer is over it. The glyph picture
 // holds two images side by side, the normal one and the disabled one; the
 // colour of its bottom-left pixel is the background and is not drawn.
+// Tab gives it the focus, and then Space or Enter presses it.
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -27,6 +28,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetHovered(bool on);
