@@ -91,7 +91,8 @@ def main():
         # Qt 6.4 asks the session bus for the accessibility bus.
         s.env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
         if listener_kind == "orca":
-            listener = s.spawn(["orca", "--replace"], "orca.log",
+            # Not --replace: it would kill every other Orca of the user on the machine.
+            listener = s.spawn(["orca"], "orca.log",
                                extra_env={"XDG_CONFIG_HOME": os.path.join(s.dir, "config")})
         else:
             # The system Python, which has the AT-SPI bindings.
