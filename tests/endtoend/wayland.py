@@ -331,6 +331,20 @@ class Installed:
         return "".join(":\n--- its %s ---\n%s" % (name, self.printed(name)[-6000:])
                        for name in ("stdout", "stderr") if self.printed(name))
 
+    def quit_by_keys(self, press):
+        """Esc and Return (Yes, the default), pressed through press(key),
+        end the program with status 0 and nothing printed."""
+        press("Escape")
+        self.wait_dialog("the exit question")
+        press("Return")
+        try:
+            status = self.proc.wait(timeout=HANG_LIMIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
+        check(status == 0, "the program ended with status %d%s" % (status, self.said()))
+        print("Esc and Yes: exit status 0: ok")
+        self.check_silent()
+
     def check_silent(self):
         """Nothing on the program's stdout and stderr so far."""
         for name in ("stdout", "stderr"):

@@ -357,20 +357,6 @@ def game_goes_on(seat, game):
     print("the game goes on after the dialogs: ok")
 
 
-def quit_by_keys(seat, program):
-    """Esc and Return (Yes, the default) end the program with status 0."""
-    seat.key("Escape")
-    program.wait_dialog("the exit question")
-    seat.key("Return")
-    try:
-        status = program.proc.wait(timeout=HANG_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
-    check(status == 0, "the program ended with status %d%s" % (status, program.said()))
-    print("Esc and Yes: exit status 0: ok")
-    program.check_silent()
-
-
 def run(args):
     work = tempfile.mkdtemp(prefix="ovilane-wayland-input-")
     x = XSession("wayland-input")
@@ -388,7 +374,7 @@ def run(args):
         settings_pressed_and_closed(seat, game, program, answered)
         exit_question_cancelled(seat, game, program, answered, corner, title_bar)
         game_goes_on(seat, game)
-        quit_by_keys(seat, program)
+        program.quit_by_keys(seat.key)
     except Exception:
         report_failure(weston, args.artifacts, "wayland-input")
         raise

@@ -167,19 +167,6 @@ def dialog_by_key(sway, program, key, what, closed_by="Escape"):
     return frame
 
 
-def quit_by_keys(sway, program):
-    sway.key("Escape")
-    program.wait_dialog("the exit question")
-    sway.key("Return")
-    try:
-        status = program.proc.wait(timeout=HANG_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program did not end within %d s of Yes" % HANG_LIMIT) from None
-    check(status == 0, "the program ended with status %d%s" % (status, program.said()))
-    print("Esc and Yes: exit status 0: ok")
-    program.check_silent()
-
-
 def report_failure(sway, artifacts):
     traceback.print_exc()
     print("--- sway log ---\n" + sway.log()[-4000:])
@@ -207,7 +194,7 @@ def run(args):
         dialog_by_key(sway, program, "Return", "the settings dialog")
         dialog_by_key(sway, program, "Escape", "the exit question")
         print("both dialogs inside the main window, centred over it, closed by Esc: ok")
-        quit_by_keys(sway, program)
+        program.quit_by_keys(sway.key)
     except Exception:
         report_failure(sway, args.artifacts)
         raise
