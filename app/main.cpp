@@ -3,16 +3,18 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FontConfiguration.h"
 #include "Platform.h"
 #include "QtTranslation.h"
+#include "ScaledArt.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -23,8 +25,15 @@ int main(int argc, char* argv[])
     // that the desktop entry names.
     QCoreApplication::setApplicationName(QStringLiteral("ovilane"));
     GuardPlatformStart(CannotOpenLine(argc, argv));
+    // Read while Qt connects to the display, before the first text needs it.
+    const std::future<void> fonts = ReadFontConfigurationMeanwhile();
+    std::future<QList<QImage>> iconRead = ReadWindowIconMeanwhile();
     QApplication app(argc, argv);
     EndPlatformGuard();
+    // The pictures for the screen, read meanwhile by a worker while the
+    // window is built.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        PrepareScaledArt(screen->devicePixelRatio());
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -32,14 +41,7 @@ int main(int argc, char* argv[])
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
-    // Every installed size: task bars, window lists and docks each take
-    // their own.
-    QIcon icon;
-    for (QDirIterator it(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        icon.addFile(it.next());
-    app.setWindowIcon(icon);
+    app.setWindowIcon(WindowIcon(iconRead));
 
     TForm1 form1;
     TForm2 form2(form1.game, form1.CellImages(), &form1);
