@@ -1,7 +1,7 @@
 #pragma once
 // The window's icon at every installed size: task bars, window lists and
-// docks each take their own. Its pictures are decoded by a worker while Qt
-// connects to the display, so that the window need not wait for them.
+// docks each take their own. Its pictures are decoded by a worker while the
+// window is built, so that the window need not wait for them.
 
 #include <QIcon>
 #include <QImage>
@@ -9,8 +9,8 @@
 
 #include <future>
 
-// Starts decoding them; needs no application object.
+// Starts decoding them, once the application object stands.
 std::future<QList<QImage>> ReadWindowIconMeanwhile();
 
-// The icon of the pictures read, once the application object stands.
+// The icon of the pictures read, waiting for the worker if need be.
 QIcon WindowIcon(std::future<QList<QImage>>& read);

@@ -27,13 +27,14 @@ int main(int argc, char* argv[])
     GuardPlatformStart(CannotOpenLine(argc, argv));
     // Read while Qt connects to the display, before the first text needs it.
     const std::future<void> fonts = ReadFontConfigurationMeanwhile();
-    std::future<QList<QImage>> iconRead = ReadWindowIconMeanwhile();
     QApplication app(argc, argv);
     EndPlatformGuard();
-    // The pictures for the screen, read meanwhile by a worker while the
-    // window is built.
+    // The pictures for the screen and the window's icon, read by workers
+    // while the window is built. (Not before: the first thread to use Qt
+    // is Qt's main thread.)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         PrepareScaledArt(screen->devicePixelRatio());
+    std::future<QList<QImage>> iconRead = ReadWindowIconMeanwhile();
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -41,11 +42,12 @@ int main(int argc, char* argv[])
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
-    app.setWindowIcon(WindowIcon(iconRead));
 
     TForm1 form1;
     TForm2 form2(form1.game, form1.CellImages(), &form1);
     form1.SetSettingsDialog(&form2);
+    // Before any window is shown, for the desktop to see it at once.
+    app.setWindowIcon(WindowIcon(iconRead));
     form1.show();
     return app.exec();
 }
