@@ -235,8 +235,6 @@ void TForm1::FormCreate()
     widgets.Label5 = Label5;
     widgets.Button2 = Button2;
     WireBoard(board, widgets);
-    // The picture the board loaded, for the ratio it is drawn at.
-    Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
     // The clips are read once the first board is on the screen.
     board.HoldClipsUntilOpened();
     board.OpenSettings = [this] { Button1Click(); };
@@ -266,6 +264,9 @@ void TForm1::showEvent(QShowEvent* event)
             // Framed by now, if there is a window manager, even one that
             // never activates the window.
             FitToScreen();
+            // The picture the board drew, for the ratio it is drawn at;
+            // the board covers it, so it need not hold up the first paint.
+            Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
             // Only then the clips, off the screen's thread: loading the
             // decoder with its libraries and decoding every frame.
             board.OpenClipsInBackground();

@@ -5,14 +5,15 @@
 #include "DisplayCheck.h"
 #include "Platform.h"
 #include "QtTranslation.h"
+#include "ScaledArt.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +26,12 @@ int main(int argc, char* argv[])
     GuardPlatformStart(CannotOpenLine(argc, argv));
     QApplication app(argc, argv);
     EndPlatformGuard();
+    // The pictures for the screen and the window's icon, read by workers
+    // while the window is built. (Not before: the first thread to use Qt
+    // is Qt's main thread.)
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        PrepareScaledArt(screen->devicePixelRatio());
+    std::future<QList<QImage>> iconRead = ReadWindowIconMeanwhile();
     const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -32,18 +39,12 @@ int main(int argc, char* argv[])
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
-    // Every installed size: task bars, window lists and docks each take
-    // their own.
-    QIcon icon;
-    for (QDirIterator it(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        icon.addFile(it.next());
-    app.setWindowIcon(icon);
 
     TForm1 form1;
     TForm2 form2(form1.game, form1.CellImages(), &form1);
     form1.SetSettingsDialog(&form2);
+    // Before any window is shown, for the desktop to see it at once.
+    app.setWindowIcon(WindowIcon(iconRead));
     form1.show();
     return app.exec();
 }

@@ -121,6 +121,8 @@ void BoardView::SetWidgets(const BoardWidgets& widgets)
         const qreal ratio = painter.device()->devicePixelRatioF();
         if (ArtScale(ratio) != artScale)
             ScreenScaleChanged(ratio);
+        if (boardPicture.isNull())
+            boardPicture = LoadScaledArt(QStringLiteral(":/images/board.png"), artScale);
         DrawArt(painter, QRectF(0, 0, BoardPixels, BoardPixels), boardPicture);
         PBPaint(painter);
     };
@@ -138,7 +140,9 @@ void BoardView::LoadArt(qreal ratio)
     artScale = ArtScale(ratio);
     for (int v = 0; v <= PlayerCount; ++v)
         IL[v] = LoadScaledArt(QStringLiteral(":/images/cell%1.png").arg(v), ratio);
-    boardPicture = LoadScaledArt(QStringLiteral(":/images/board.png"), ratio);
+    // The board picture, by far the largest, at the next rebuild: at the
+    // start a worker still reads it while the window is built and shown.
+    boardPicture = QPixmap();
     composedCells.clear();
 
     // The cursors are the screen's, whatever the board's zoom.

@@ -68,7 +68,7 @@ class Area:
         self.scale, self.x, self.y = scale, x, y
         left, top = int(x * scale), int(y * scale)
         width, height = int((x + w) * scale) - left, int((y + h) * scale) - top
-        with xread._Connection(display) as c:
+        with xread.Connection(display) as c:
             what = "reading window %d" % window
             ximage = c.x11.XGetImage(c.dpy, window, left, top, width, height, xread._ALL_PLANES, xread._ZPIXMAP)
             c.check(what, window)

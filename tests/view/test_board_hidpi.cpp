@@ -164,6 +164,8 @@ private slots:
     void messageBoxIconDrawnForTheRatio();
     void anyRatioGetsItsArt_data();
     void anyRatioGetsItsArt();
+    void preparedArtIsTheArtLoaded_data();
+    void preparedArtIsTheArtLoaded();
 };
 
 void TestBoardHiDpi::everyPixelBelongsToAPicture()
@@ -397,6 +399,37 @@ void TestBoardHiDpi::anyRatioGetsItsArt()
     }
     QVERIFY(LoadScaledArt(QStringLiteral(":/images/none.png"), ratio).isNull());
     QVERIFY(LoadCellArt(6, ratio, QPoint(30, 25)).isNull());
+}
+
+void TestBoardHiDpi::preparedArtIsTheArtLoaded_data()
+{
+    QTest::addColumn<qreal>("prepared");
+    QTest::addColumn<qreal>("asked");
+    QTest::newRow("2x, shipped") << 2.0 << 2.0;
+    QTest::newRow("1.75x, drawn") << 1.75 << 1.75;
+    QTest::newRow("prepared for 2x, asked for 1x") << 2.0 << 1.0;
+    QTest::newRow("prepared for 1x, asked for 1.25x") << 1.0 << 1.25;
+}
+
+void TestBoardHiDpi::preparedArtIsTheArtLoaded()
+{
+    // Read by a worker at the start, every picture is the one the program
+    // reads or draws itself, at the scale asked for, whatever was prepared.
+    QFETCH(qreal, prepared);
+    QFETCH(qreal, asked);
+    ClearScaledArt();
+    PrepareScaledArt(prepared);
+    const QStringList names = Pictures::Names();
+    for (const QString& name : names) {
+        const QPixmap art = LoadScaledArt(":/" + name, asked);
+        QCOMPARE(art.devicePixelRatio(), asked);
+        QCOMPARE(Plain(art.toImage()), Plain(Pictures::Draw(name, asked)));
+    }
+    // Forgetting waits for a preparation still in flight.
+    PrepareScaledArt(prepared);
+    ClearScaledArt();
+    QCOMPARE(Plain(LoadScaledArt(QStringLiteral(":/images/board.png"), asked).toImage()),
+             Plain(Pictures::Draw(QStringLiteral("images/board.png"), asked)));
 }
 
 int main(int argc, char** argv)

@@ -3,12 +3,16 @@
 #include "Pictures.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <list>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,55 @@ QImage DrawnOrShipped(const QString& name, qreal scale)
     return Pictures::Draw(name.mid(2), scale);
 }
 
+using NamedImages = std::vector<std::pair<QString, QImage>>;
+
+struct Preparation {
+    struct Part {
+        QStringList names;
+        std::future<NamedImages> pictures;
+    };
+    qreal scale = 0;
+    std::vector<Part> parts;  // each until it is taken
+};
+
+Preparation& Prepared()
+{
+    static Preparation prepared;
+    return prepared;
+}
+
+// The prepared pictures for the scale that hold the name, if any, into
+// its art: only the part that holds it is waited for.
+void TakePrepared(qreal scale, const QString& name, RatioArt& art)
+{
+    Preparation& prepared = Prepared();
+    if (prepared.scale != scale)
+        return;
+    const auto part = std::find_if(prepared.parts.begin(), prepared.parts.end(),
+                                   [&name](const Preparation::Part& p) { return p.names.contains(name); });
+    if (part == prepared.parts.end())
+        return;
+    for (auto& [named, image] : part->pictures.get()) {
+        QPixmap& picture = art.pictures[named];
+        if (!picture.isNull())
+            continue;
+        picture = QPixmap::fromImage(std::move(image));
+        picture.setDevicePixelRatio(scale);
+    }
+    prepared.parts.erase(part);
+}
+
+// Reads or draws the pictures on a thread of its own.
+Preparation::Part ReadMeanwhile(const QStringList& names, qreal scale)
+{
+    return {names, std::async(std::launch::async, [names, scale] {
+                NamedImages pictures;
+                for (const QString& name : names)
+                    pictures.emplace_back(name, DrawnOrShipped(name, scale));
+                return pictures;
+            })};
+}
+
 } // namespace
 
 qreal ArtScale(qreal devicePixelRatio)
@@ -106,7 +159,11 @@ QPixmap LoadScaledArt(const QString& name, qreal devicePixelRatio)
 {
     const qreal scale = ArtScale(devicePixelRatio);
     RatioArt& art = ArtOf(scale);
-    const auto found = art.pictures.find(name);
+    auto found = art.pictures.find(name);
+    if (found == art.pictures.end()) {
+        TakePrepared(scale, name, art);
+        found = art.pictures.find(name);
+    }
     if (found != art.pictures.end())
         return found->second;
     QPixmap picture = QPixmap::fromImage(DrawnOrShipped(name, scale));
@@ -133,7 +190,28 @@ QImage LoadCellArt(int value, qreal devicePixelRatio, QPoint at)
     return cell;
 }
 
+void PrepareScaledArt(qreal devicePixelRatio)
+{
+    Preparation& prepared = Prepared();
+    if (!prepared.parts.empty())
+        return;
+    // Made here, on the screen's thread, where it must go at the end.
+    Cache();
+    prepared.scale = ArtScale(devicePixelRatio);
+    // The board picture takes as long as all others together: it has a
+    // worker of its own.
+    const QString board = QStringLiteral(":/images/board.png");
+    QStringList others;
+    for (const QString& name : Pictures::Names())
+        if (QStringLiteral(":/") + name != board)
+            others << QStringLiteral(":/") + name;
+    prepared.parts.push_back(ReadMeanwhile({board}, prepared.scale));
+    prepared.parts.push_back(ReadMeanwhile(others, prepared.scale));
+}
+
 void ClearScaledArt()
 {
+    // A preparation in flight is waited for and dropped.
+    Prepared().parts.clear();
     Cache().clear();
 }

@@ -36,5 +36,12 @@ QPixmap LoadScaledArt(const QString& name, qreal devicePixelRatio);
 // and its edges inside fall where the board's own do.
 QImage LoadCellArt(int value, qreal devicePixelRatio, QPoint at);
 
-// Forgets everything drawn or loaded.
+// Has every picture of the program read (or drawn) for the ratio by a
+// worker thread, so that the start-up decodes them while Qt builds the
+// window; LoadScaledArt takes them from there, waiting for the worker if
+// need be, and reads them itself at any other ratio. One preparation at a
+// time: a call while one is in flight does nothing.
+void PrepareScaledArt(qreal devicePixelRatio);
+
+// Forgets everything drawn or loaded, and waits for a preparation.
 void ClearScaledArt();
