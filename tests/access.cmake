@@ -4,4 +4,4 @@ ovilane_add_test(test_access_board LABEL access SOURCES access/test_access_board
   LIBS ovilane_view)
 ovilane_add_test(test_access_window LABEL access SOURCES access/test_access_window.cpp access/AccessProbe.h window/WindowHost.h
   LIBS ovilane_app)
-ovilane_add_test(test_access_news LABEL unit SOURCES access/test_access_news.cpp LIBS ovilane_view)
+ovilane_add_test(test_access_news LABEL access SOURCES access/test_access_news.cpp LIBS ovilane_view)
