@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
 from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
-from endtoend import DIALOG_TITLE, Program  # noqa: E402
+from endtoend import Program, five_computers  # noqa: E402
 from atspi import start_session_bus  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -107,17 +107,7 @@ def main():
         program.wait_main_window()
         program.park_pointer()
         program.wait_first_game()
-        # Five computers: two clicks on player 1's kind picture, then "Новая игра".
-        program.s.click(*program.at(512 + 48, 332 + 18))
-        dialog = s.wait_window(DIALOG_TITLE)
-        dx, dy, _, _ = s.client_geometry(dialog)
-        time.sleep(0.5)
-        for _ in range(2):
-            s.click(dx + 9 + 30, dy + 65 + 25)
-            time.sleep(0.3)
-        s.click(dx + 120 + 60, dy + 200 + 20)
-        s.wait_window_gone(dialog)
-        program.park_pointer()
+        five_computers(program)
         time.sleep(2.0)
 
         bus = [pid for pid in processes_named("dbus-daemon") if pid != os.getpid()]

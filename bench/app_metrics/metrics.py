@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
 import xread  # noqa: E402
 from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, NotReady, XSession, wait_until  # noqa: E402
-from endtoend import DIALOG_TITLE, LEFTS, START_CELLS, TOPS, Program, read_cell  # noqa: E402
+from endtoend import LEFTS, START_CELLS, TOPS, Program, five_computers, read_cell  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
 
@@ -201,17 +201,7 @@ def main():
         rest_pss = pss_mb(program.proc.pid)
         human, yard_idle, x_human = share_of_core([program.proc, yard, s.xvfb], args.minute)
 
-        # Five computers: two clicks on player 1's kind picture, then "Новая игра".
-        program.s.click(*program.at(512 + 48, 332 + 18))
-        dialog = s.wait_window(DIALOG_TITLE)
-        dx, dy, _, _ = s.client_geometry(dialog)
-        time.sleep(0.5)
-        for _ in range(2):
-            s.click(dx + 9 + 30, dy + 65 + 25)
-            time.sleep(0.3)
-        s.click(dx + 120 + 60, dy + 200 + 20)
-        s.wait_window_gone(dialog)
-        program.park_pointer()
+        five_computers(program)
         started = time.monotonic()
         computers, _, x_computers = share_of_core([program.proc, yard, s.xvfb], args.minute)
         final = program.board()

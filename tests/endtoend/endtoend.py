@@ -373,6 +373,23 @@ def computers_answer(program, moved):
     print("computers answered:\n" + answered.text())
 
 
+def five_computers(program):
+    """A fresh game of five computers: in the settings from "Настройка",
+    two clicks on player 1's picture make the person a computer, then
+    "Новая игра"."""
+    s = program.s
+    s.click(*program.at(512 + 48, 332 + 18))
+    dialog = s.wait_window(DIALOG_TITLE)
+    dx, dy, _, _ = s.client_geometry(dialog)
+    time.sleep(0.5)
+    for _ in range(2):
+        s.click(dx + 9 + 30, dy + 65 + 25)
+        time.sleep(0.3)
+    s.click(dx + 120 + 60, dy + 200 + 20)
+    s.wait_window_gone(dialog)
+    program.park_pointer()
+
+
 def player_1_made_a_computer(program):
     """The settings dialog from "Настройка", centred at its first showing;
     two clicks on player 1's picture make the person a computer. Returns

@@ -23,7 +23,6 @@ import collections
 import os
 import re
 import shutil
-import signal
 import socket
 import subprocess
 import sys
@@ -34,7 +33,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xread  # noqa: E402
 from endtoend import START_CELLS, Board, check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, Image, NotReady, exit_status, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, Image, NotReady, exit_status, stop_group, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
@@ -157,13 +156,8 @@ class Weston:
         return image
 
     def close(self):
-        if self.proc and self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGTERM)
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.proc.pid, signal.SIGKILL)
-                self.proc.wait(timeout=5)
+        if self.proc:
+            stop_group(self.proc, grace=10)
 
 
 def board_origin(image):
@@ -353,9 +347,7 @@ class Installed:
         print("nothing printed: ok")
 
     def stop(self):
-        if self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGTERM)
-            self.proc.wait(timeout=10)
+        stop_group(self.proc, grace=10)
         self.out.close()
         self.err.close()
 

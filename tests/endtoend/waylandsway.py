@@ -22,7 +22,6 @@ its own, and the program and the tools reach its socket by its path.
 import json
 import os
 import shutil
-import signal
 import socket
 import subprocess
 import sys
@@ -34,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wayland  # noqa: E402
 from endtoend import check  # noqa: E402
 from wayland import HEIGHT, WIDTH, Installed, View  # noqa: E402
-from xsession import HANG_LIMIT, Failure, Image, NotReady, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, Failure, Image, NotReady, stop_group, wait_until  # noqa: E402
 
 NOBODY = 65534
 # Windows without borders or bars of sway's, so the game's window is the output.
@@ -147,13 +146,8 @@ class Sway:
         subprocess.run(["wtype", "-s", "300", "-k", name, "-s", "100"], env=self.env, check=True, timeout=HANG_LIMIT)
 
     def close(self):
-        if self.proc and self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGTERM)
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.proc.pid, signal.SIGKILL)
-                self.proc.wait(timeout=5)
+        if self.proc:
+            stop_group(self.proc, grace=10)
 
 
 def dialog_by_key(sway, program, key, what, closed_by="Escape"):

@@ -88,6 +88,25 @@ class Image:
             f.write(chunk(b"IEND", b""))
 
 
+def stop_group(proc, grace=5):
+    """Ends a process started in a session of its own, and all it started:
+    asked first, killed after grace seconds."""
+    if proc.poll() is not None:
+        return
+    try:
+        os.killpg(proc.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        proc.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        proc.wait(timeout=5)
+
+
 class XSession:
     def __init__(self, name, keep_dir=None):
         self.dir = tempfile.mkdtemp(prefix="ovilane-%s-" % name)
@@ -194,19 +213,7 @@ class XSession:
 
     def close(self):
         for proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    try:
-                        os.killpg(proc.pid, signal.SIGKILL)
-                    except ProcessLookupError:
-                        pass
-                    proc.wait(timeout=5)
+            stop_group(proc)
         self.procs = []
         if self.keep_dir is None:
             shutil.rmtree(self.dir, ignore_errors=True)
