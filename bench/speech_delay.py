@@ -7,7 +7,8 @@ A game of one person (blue) and four computers to its end, under Xvfb with a
 window manager, with Orca speaking through an output module that speaks each
 utterance with espeak-ng into a file and waits as long as it plays. The
 person plays by keys where the board takes the focus (Tab, Tab to the
-board, then Enter each turn plays the suggestion); a program whose board
+board and Enter for the first move, then G and Enter each turn play the
+suggestion); a program whose board
 takes no focus is played through the ring cell's action on the bus instead,
 as the reader's mouse would press it.
 
@@ -108,12 +109,19 @@ class Game:
             return self.said(handover).ended or later
         if handover is not None:
             wait_until("the hand-over said", said_out, GAME_LIMIT)
-        mark = self.reader.mark()
         if self.by_keys:
+            # After the first move the focus cell stays where blue landed: G
+            # takes it to the suggestion, and Enter once it is heard.
+            if not first:
+                mark = self.reader.mark()
+                self.s.key("g")
+                self.reader.wait_heard("the suggestion after G", lambda u: "подсказка" in u.text, mark, timeout=30)
+            mark = self.reader.mark()
             self.s.key("Return")
             move = self.reader.wait_heard("blue's move", lambda u: "Синие: " in u.text, mark)
-            self.moves.append((3 if first else 1, move.began - handover.began if handover else None))
+            self.moves.append((3 if first else 2, move.began - handover.began if handover else None))
             return
+        mark = self.reader.mark()
         ring = self.ring_cell()
         if ring is not None:
             self.client.press(ring, "Press" if "Press" in self.actions(ring) else "Нажать")

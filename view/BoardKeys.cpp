@@ -23,11 +23,9 @@ void BoardView::AttachKeys()
         emit Shown();
     });
     connect(w.PB, &PaintBox::FocusLost, this, &BoardView::Shown);
-    // Each move handed to a person starts at its suggestion.
-    connect(this, &BoardView::HandedOver, this, [this](int player) {
-        if (player >= 1 && player <= PlayerCount && game.Players[player].Kind == pkHuman && RingCell().IsCell())
-            SetFocusCell(RingCell());
-    });
+    // A turn handed over leaves the focus cell where the keys put it: only
+    // the player's keys move it. A screen reader reads a whole row when the
+    // focus cell changes rows, which would hold up what the game says next.
 }
 
 bool BoardView::KeysOnBoard() const
@@ -85,7 +83,13 @@ bool BoardView::PBKeyDown(int key, Qt::KeyboardModifiers shift)
     }
     if (!IsHintKey(key))
         return false;
-    // Refused where the button's press is: the ring stays, and so the cell.
+    // Off the suggestion, the key goes to it; on it, to the next one, as the
+    // button steps. Refused where the button's press is: the ring stays, and
+    // so the cell.
+    if (AwaitsMove() && RingCell().IsCell() && focusCell != RingCell()) {
+        SetFocusCell(RingCell());
+        return true;
+    }
     Button2Click();
     if (AwaitsMove() && RingCell().IsCell())
         SetFocusCell(RingCell());

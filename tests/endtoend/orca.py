@@ -8,7 +8,8 @@ module's file.
   orca.py --program PATH
 
 Tab to the board and hear its focus cell, an arrow and hear the next cell,
-Enter and hear the move and the computers' answers, Esc and hear the exit
+Enter and hear the move and the computers' answers (and no cell read out at
+the hand-over), G and hear the suggestion's cell, Esc and hear the exit
 question.
 """
 
@@ -98,6 +99,20 @@ def enter_plays_the_suggestion(s, reader, ring):
         answer = reader.wait_heard("the move of %s" % name, lambda u: landed.search(u.text), after)
         print("  then %r" % answer.text)
     reader.wait_heard("the move handed back to blue", lambda u: "Ходят Синие" in u.text, after)
+    wait_quiet(reader)
+    # The hand-over leaves the focus cell where blue landed: no cell, and no
+    # row of cells, is read out between the move and the next key.
+    cells = [u.text for u in reader.what_was_said()[after:] if cell_said(u)]
+    check(not cells, "cells read out without a key: %r" % cells)
+
+
+def hint_key_goes_to_the_suggestion(s, reader):
+    """G takes the focus cell to the suggestion's ring, which Orca says."""
+    since = reader.mark()
+    s.key("g")
+    heard = reader.wait_heard("the suggestion's cell after G", lambda u: "подсказка" in u.text, since)
+    wait_quiet(reader)
+    print("G: %r" % heard.text)
 
 
 def escape_asks(s, reader, program):
@@ -121,6 +136,7 @@ def run(args):
             check(max(abs(ring[0] - sx), abs(ring[1] - sy)) in (1, 2),
                   "the focus cell %s the board took is no target of blue's piece at К1" % label(ring))
             enter_plays_the_suggestion(s, reader, ring)
+            hint_key_goes_to_the_suggestion(s, reader)
             escape_asks(s, reader, program)
         except Exception:
             import traceback

@@ -162,18 +162,31 @@ private slots:
         QCOMPARE(host.view.FocusCell(), (CellPoint{7, 7}));
     }
 
-    void aPersonsHandOverMovesTheFocusCellToItsSuggestion()
+    void aHandOverLeavesTheFocusCellAndTheHintKeyGoesToTheSuggestion()
     {
         BoardHost host;
         host.Setup(Capture, "hh---");
-        QVERIFY(FocusBoard(host));
         host.Start();
-        QCOMPARE(host.view.FocusCell(), host.evaluator.BestTo);
+        QVERIFY(FocusBoard(host));
+        const CellPoint landing = host.evaluator.BestTo;
+        QCOMPARE(host.view.FocusCell(), landing);
         Key(host, Qt::Key_Return);
         // Red's turn is handed over once blue's captures have converted.
         QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
         QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), HangLimit);
-        QCOMPARE(host.view.FocusCell(), host.evaluator.BestTo);
+        const CellPoint ring = host.view.RingCell();
+        QVERIFY(ring.IsCell());
+        QVERIFY(ring != landing);
+        QCOMPARE(host.view.FocusCell(), landing);
+        // Off the ring, the hint key goes to it and steps nothing.
+        const int hint = host.evaluator.HintIndex;
+        Key(host, Qt::Key_G);
+        QCOMPARE(host.view.FocusCell(), ring);
+        QCOMPARE(host.evaluator.HintIndex, hint);
+        // On the ring, it steps as the button does.
+        Key(host, Qt::Key_G);
+        QVERIFY(host.evaluator.HintIndex != hint);
+        QCOMPARE(host.view.FocusCell(), host.view.RingCell());
     }
 
     void aPressByKeysDoesWhatAClickDoes_data()

@@ -94,11 +94,20 @@ private slots:
         Key(host, Qt::Key_Return);
         QCOMPARE(moves.count(), 1);
         QCOMPARE(host.form.game.Board[to.x][to.y], 1);
-        // Red answers, and blue's next move starts at its suggestion.
+        // Red answers; blue's next turn finds the frame where blue landed,
+        // and G then Enter plays its suggestion.
         QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 2 && board.AwaitsMove(), HangLimit);
         QCOMPARE(host.form.game.CurrentPlayer, 1);
         QCOMPARE(Focused(), host.form.PB);
-        QCOMPARE(board.FocusCell(), host.form.evaluator.BestTo);
+        QCOMPARE(board.FocusCell(), to);
+        const CellPoint next = host.form.evaluator.BestTo;
+        Key(host, Qt::Key_G);
+        QCOMPARE(board.FocusCell(), next);
+        const qsizetype movesBefore = moves.count();
+        Key(host, Qt::Key_Return);
+        QCOMPARE(moves.count(), movesBefore + 1);
+        QCOMPARE(host.form.game.Board[next.x][next.y], 1);
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 4 && board.AwaitsMove(), HangLimit);
 
         // Esc on the board asks the exit question, once; a cancel leaves all as it was.
         const std::string before = BoardText(host.form.game.Board);
