@@ -10,12 +10,18 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// The longest the start waits for the window manager to tell the frame.
+constexpr int FrameAnswerMs = 50;
 
 // Qt's screen and window geometry is logical, each coordinate rounded from
 // the device pixels on its own: at a ratio of 1.5 or 1.75 no logical
@@ -71,11 +77,48 @@ public:
         return QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3])) & screen;
     }
 
-    // Left, right, top and bottom of the frame, once the window manager has framed the window.
-    QMargins Frame(xcb_window_t window) const
+    // Left, right, top and bottom of the frame, once the window manager has
+    // framed the window or answered a request for it.
+    std::optional<QMargins> Frame(xcb_window_t window) const
     {
         const std::vector<uint32_t> e = Cardinals(window, "_NET_FRAME_EXTENTS");
-        return e.size() == 4 ? QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])) : QMargins();
+        if (e.size() != 4)
+            return std::nullopt;
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    }
+
+    // The frame the window manager gives a plain window, asked through
+    // _NET_REQUEST_FRAME_EXTENTS for a window of its own that is never
+    // shown: the main window, sized with it before it shows, shows at its
+    // final size and is painted once. No frame if no answer comes soon.
+    QMargins ExpectedFrame() const
+    {
+        const std::vector<uint32_t> supported = Cardinals(root->root, "_NET_SUPPORTED");
+        const xcb_atom_t request = Atom("_NET_REQUEST_FRAME_EXTENTS");
+        if (request == XCB_ATOM_NONE || std::find(supported.begin(), supported.end(), request) == supported.end())
+            return {};
+        const xcb_window_t probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          root->root_visual, 0, nullptr);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = probe;
+        message.type = request;
+        xcb_send_event(c, 0, root->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        // Each look is a round trip; a window manager at work answers
+        // within about one.
+        std::optional<QMargins> frame;
+        for (int waited = 0; !frame && waited < FrameAnswerMs; ++waited) {
+            frame = Frame(probe);
+            if (!frame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        xcb_destroy_window(c, probe);
+        xcb_flush(c);
+        return frame.value_or(QMargins());
     }
 
     // Workaround: Qt asks the window manager for sizes in steps of one
@@ -148,22 +191,30 @@ void FillWorkArea(QWidget& window)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         return;
     }
-    // Once the window exists on the X server, in device pixels. One screen
-    // only: with several, the root window spans them all and Qt's logical
-    // area of the primary one is the better guide.
-    if (const std::optional<X11> x11 = OnX11() ? X11Connection() : std::nullopt;
-        x11 && window.windowHandle() && window.windowHandle()->handle() && QGuiApplication::screens().size() == 1) {
+    // One screen only: with several, the root window spans them all and
+    // Qt's logical area of the primary one is the better guide.
+    const std::optional<X11> x11 =
+        OnX11() && window.isWindow() && QGuiApplication::screens().size() == 1 ? X11Connection() : std::nullopt;
+    // Once shown, in device pixels.
+    if (x11 && window.windowHandle() && window.windowHandle()->isVisible()) {
         const xcb_window_t id = xcb_window_t(window.winId());
-        x11->Place(id, x11->WorkArea(), x11->Frame(id));
+        x11->Place(id, x11->WorkArea(), x11->Frame(id).value_or(QMargins()));
         return;
     }
-    // The frame is known only once the window manager has framed the
-    // window; until then the client area takes the whole area.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Before it is shown, through Qt, with the frame the window manager
+    // says it will give. Without an answer the client area takes the whole
+    // area until the window is framed.
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (x11) {
+        const QMargins expected = x11->ExpectedFrame();
+        const qreal ratio = window.devicePixelRatioF();
+        frame = QSize(qRound((expected.left() + expected.right()) / ratio),
+                      qRound((expected.top() + expected.bottom()) / ratio));
+    }
     const QRect area = screen->availableGeometry();
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
     window.move(area.topLeft());
     window.resize(area.size() - frame);
 }

@@ -64,42 +64,52 @@ class Area:
     server serves nothing else meanwhile). pixel() takes logical window
     coordinates and gives the device pixel at the top left of each."""
 
-    def __init__(self, display, window, scale, x, y, w, h):
+    def __init__(self, c, window, scale, x, y, w, h):
         self.scale, self.x, self.y = scale, x, y
         left, top = int(x * scale), int(y * scale)
         width, height = int((x + w) * scale) - left, int((y + h) * scale) - top
-        with xread.Connection(display) as c:
-            what = "reading window %d" % window
-            ximage = c.x11.XGetImage(c.dpy, window, left, top, width, height, xread._ALL_PLANES, xread._ZPIXMAP)
-            c.check(what, window)
-            if not ximage:
-                raise NotReady("%s: no image" % what)
-            try:
-                im = ximage.contents
-                data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
-                self.image = Image(*xread._to_rgb(data, im.width, im.height, im.bytes_per_line, im.bits_per_pixel,
-                                                  im.byte_order, im.red_mask, im.green_mask, im.blue_mask))
-            finally:
-                c.x11.XDestroyImage(ximage)
+        what = "reading window %d" % window
+        ximage = c.x11.XGetImage(c.dpy, window, left, top, width, height, xread._ALL_PLANES, xread._ZPIXMAP)
+        c.check(what, window)
+        if not ximage:
+            raise NotReady("%s: no image" % what)
+        try:
+            im = ximage.contents
+            data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+            self.image = Image(*xread._to_rgb(data, im.width, im.height, im.bytes_per_line, im.bits_per_pixel,
+                                              im.byte_order, im.red_mask, im.green_mask, im.blue_mask))
+        finally:
+            c.x11.XDestroyImage(ximage)
         self.left, self.top = left, top
 
     def pixel(self, x, y):
         return self.image.pixel(int(x * self.scale) - self.left, int(y * self.scale) - self.top)
 
 
-def launch(s, argv, title, painted, scale):
+def launch(s, argv, painted, scale):
     """Starts a program and waits until painted(read) holds, where read(x,
     y, w, h) is an Area of its window: (seconds from launch, the process,
-    its window)."""
+    and a read for later). One connection serves the whole wait, so that
+    each look costs every program the same, well under a millisecond."""
     start = time.monotonic()
     proc = s.spawn(argv, "launch.log", extra_env={"QT_SCALE_FACTOR": "%g" % scale})
-    window = wait_until("the window", lambda: s.windows(title), HANG_LIMIT, interval=0.005)[0]
+    with xread.Connection(s.display) as c:
+        window = wait_until("the window", lambda: c.managed_window(proc.pid), HANG_LIMIT, interval=0.002)
+        looked = [start]
+
+        def look():
+            # The figure is when the look that saw the paint began: a check
+            # of five cells takes longer than one of a pixel.
+            looked[0] = time.monotonic()
+            return painted(lambda x, y, w, h: Area(c, window, scale, x, y, w, h))
+        # (A window not mapped yet or changing size is not painted yet.)
+        wait_until("the first paint", look, HANG_LIMIT, interval=0.002)
+        elapsed = looked[0] - start
 
     def read(x, y, w, h):
-        return Area(s.display, window, scale, x, y, w, h)
-    # (A window not mapped yet or changing size is not painted yet.)
-    wait_until("the first paint", lambda: painted(read), HANG_LIMIT, interval=0.005)
-    return time.monotonic() - start, proc, read
+        with xread.Connection(s.display) as later:
+            return Area(later, window, scale, x, y, w, h)
+    return elapsed, proc, read
 
 
 def stop(s, proc):
@@ -108,16 +118,17 @@ def stop(s, proc):
     s.procs.remove(proc)
 
 
-def time_to_paint(s, argv, title, painted, scale):
+def time_to_paint(s, argv, painted, scale):
     """Seconds from launch until painted(window image) holds."""
-    elapsed, proc, _ = launch(s, argv, title, painted, scale)
+    elapsed, proc, _ = launch(s, argv, painted, scale)
     stop(s, proc)
     return elapsed
 
 
 def cell_shows(read, cell):
     x, y = cell
-    return read_cell(read(LEFTS[x - 1], TOPS[y - 1], 35, 35), 0, 0, x, y)[0]
+    # Every fourth pixel across and down tells a piece as well, at a sixteenth of the cost.
+    return read_cell(read(LEFTS[x - 1], TOPS[y - 1], 35, 35), 0, 0, x, y, step=4)[0]
 
 
 def board_painted(read):
@@ -134,9 +145,9 @@ def start_figures(program_path, yard_path, scale, runs):
         s.start(size=size)
         game_times, yard_times = [], []
         for _ in range(runs):
-            yard_times.append(time_to_paint(s, [yard_path], "^Yardstick$", yardstick_painted, scale))
-            game_times.append(time_to_paint(s, [program_path], "^Ovilane$", board_painted, scale))
-        _, proc, read = launch(s, [program_path], "^Ovilane$", board_painted, scale)
+            yard_times.append(time_to_paint(s, [yard_path], yardstick_painted, scale))
+            game_times.append(time_to_paint(s, [program_path], board_painted, scale))
+        _, proc, read = launch(s, [program_path], board_painted, scale)
         looks = set()
 
         def loop_plays():

@@ -51,12 +51,14 @@ def is_ring(p):
     return r >= 235 and g >= 235 and b <= 40
 
 
-def read_cell(image, ox, oy, x, y):
+def read_cell(image, ox, oy, x, y, step=1):
     """The value a cell shows (0 empty, 1..5 a player's piece) and how many
-    pixels of the target ring lie on it."""
+    pixels of the target ring lie on it; with a step, from every step-th
+    pixel across and down only."""
     left, top = ox + LEFTS[x - 1], oy + TOPS[y - 1]
-    whole = [image.pixel(left + i, top + j) for j in range(35) for i in range(35)]
-    inner = [whole[j * 35 + i] for j in range(6, 29) for i in range(6, 29)]
+    points = [(i, j, image.pixel(left + i, top + j)) for j in range(0, 35, step) for i in range(0, 35, step)]
+    whole = [p for _, _, p in points]
+    inner = [p for i, j, p in points if 6 <= i < 29 and 6 <= j < 29]
     rings = sum(1 for p in whole if is_ring(p))
     field = sum(1 for p in inner if is_field(p))
     if field * 2 >= len(inner):

@@ -101,6 +101,11 @@ def _lib():
         x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                    ctypes.POINTER(_XEvent)]
         x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                           ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                           ctypes.POINTER(ctypes.c_ulong), i, ctypes.POINTER(ctypes.c_ulong),
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
         x11.XSetErrorHandler(_record_error)
         _x11 = x11
     return _x11
@@ -161,6 +166,32 @@ class Connection:
         data = (ctypes.c_long * len(values))(*values)
         self.x11.XChangeProperty(self.dpy, window, atom, atom, 32, 0, data, len(values))
         self._sync("setting %s of window %d" % (name, window), window)
+
+    def property32(self, window, name):
+        """The 32-bit values of a window's property: empty when it is not set."""
+        kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        any_type = 0
+        status = self.x11.XGetWindowProperty(self.dpy, window, self.atom(name), 0, 1024, 0, any_type,
+                                             ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
+                                             ctypes.byref(after), ctypes.byref(data))
+        self.check("reading %s of window %d" % (name, window), window)
+        try:
+            if status != 0 or fmt.value != 32 or not data.value:
+                return []
+            # Xlib hands 32-bit values over as longs.
+            return list(ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[:count.value])
+        finally:
+            if data.value:
+                self.x11.XFree(data)
+
+    def managed_window(self, pid):
+        """The first window the window manager manages for a process, or None."""
+        root = self.x11.XDefaultRootWindow(self.dpy)
+        for window in self.property32(root, "_NET_CLIENT_LIST"):
+            if self.property32(window, "_NET_WM_PID") == [pid]:
+                return window
+        return None
 
     def unmap(self, window):
         self.x11.XUnmapWindow(self.dpy, window)
