@@ -19,7 +19,6 @@ Measures, on a private X display with a window manager:
 """
 
 import argparse
-import ctypes
 import os
 import statistics
 import sys
@@ -29,7 +28,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
 import xread  # noqa: E402
-from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, NotReady, XSession, wait_until  # noqa: E402
+from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, XSession, wait_until  # noqa: E402
 from endtoend import LEFTS, START_CELLS, TOPS, Program, five_computers, read_cell  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -68,18 +67,7 @@ class Area:
         self.scale, self.x, self.y = scale, x, y
         left, top = int(x * scale), int(y * scale)
         width, height = int((x + w) * scale) - left, int((y + h) * scale) - top
-        what = "reading window %d" % window
-        ximage = c.x11.XGetImage(c.dpy, window, left, top, width, height, xread._ALL_PLANES, xread._ZPIXMAP)
-        c.check(what, window)
-        if not ximage:
-            raise NotReady("%s: no image" % what)
-        try:
-            im = ximage.contents
-            data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
-            self.image = Image(*xread._to_rgb(data, im.width, im.height, im.bytes_per_line, im.bits_per_pixel,
-                                              im.byte_order, im.red_mask, im.green_mask, im.blue_mask))
-        finally:
-            c.x11.XDestroyImage(ximage)
+        self.image = Image(*c.image("reading window %d" % window, window, width, height, window, left, top))
         self.left, self.top = left, top
 
     def pixel(self, x, y):

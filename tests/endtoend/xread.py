@@ -216,8 +216,9 @@ class Connection:
         self.x11.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
         self._sync("sending %s to window %d" % (message_type, window), window)
 
-    def image(self, what, drawable, width, height, window=None):
-        ximage = self.x11.XGetImage(self.dpy, drawable, 0, 0, width, height, _ALL_PLANES, _ZPIXMAP)
+    def image(self, what, drawable, width, height, window=None, x=0, y=0):
+        """A rectangle of a drawable as (width, height, rgb), from (x, y)."""
+        ximage = self.x11.XGetImage(self.dpy, drawable, x, y, width, height, _ALL_PLANES, _ZPIXMAP)
         self.check(what, window)
         if not ximage:
             raise Failure("%s: no image" % what)
