@@ -20,6 +20,7 @@ whole, and the keys and the time for one move by keys.
 """
 
 import argparse
+import collections
 import os
 import re
 import sys
@@ -64,7 +65,13 @@ class Game:
         self.board = self.client.wait("the board on the bus", board)
 
     def take_board_focus(self):
-        """Tab, Tab; the board takes the focus where Orca then says a cell."""
+        """Once the game's start is said (blue's hand-over), Tab, Tab; the
+        board takes the focus where Orca then says a cell."""
+        try:
+            self.reader.wait_heard("blue's first hand-over", lambda u: BLUE_HANDOVER.search(u.text), 0, timeout=30)
+        except Failure:
+            pass  # reported as never said
+        wait_quiet(self.reader)
         since = self.reader.mark()
         self.s.key("Tab")
         time.sleep(1.5)
@@ -112,10 +119,13 @@ class Game:
         if self.by_keys:
             # After the first move the focus cell stays where blue landed: G
             # takes it to the suggestion, and Enter once it is heard.
+            # Enter once Orca starts on the board (a player who knows where G
+            # goes need not hear the whole row out).
             if not first:
                 mark = self.reader.mark()
                 self.s.key("g")
-                self.reader.wait_heard("the suggestion after G", lambda u: "подсказка" in u.text, mark, timeout=30)
+                self.reader.wait_heard("the board after G", lambda u: CELL.match(u.text.strip()) or "подсказка" in u.text,
+                                       mark, timeout=30)
             mark = self.reader.mark()
             self.s.key("Return")
             move = self.reader.wait_heard("blue's move", lambda u: "Синие: " in u.text, mark)
@@ -211,7 +221,9 @@ def report_moves(game):
     print("blue's moves %s: %d" % (way, len(game.moves)))
     times = [t for _, t in game.moves if t is not None]
     if times:
-        print("keys for a move: 3 for the first (Tab, Tab, Enter), 1 (Enter) for each after")
+        counts = sorted(collections.Counter(k for k, _ in game.moves).items())
+        print("keys for a move (Tab, Tab, Enter the first time, then G, Enter): %s"
+              % ", ".join("%d keys for %d" % (keys, n) for keys, n in counts))
         print("time for one move, from the start of the hand-over's speech to the start of the move's: "
               "median %.1f s, longest %.1f s" % (sorted(times)[len(times) // 2], max(times)))
 
