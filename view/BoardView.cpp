@@ -68,11 +68,13 @@ void DrawArt(QPainter& painter, const QRectF& target, const QPixmap& art)
     painter.restore();
 }
 
-void Park(ClipControl* animator)
+// A clip at rest stays shown, off the board and a single pixel, so that it
+// covers nothing: shown and hidden at every move, it would tell a screen
+// reader twice a move of a picture that says nothing.
+void Park(ClipControl* clip)
 {
-    // Off the board and a single pixel, so that a resting animator covers nothing.
-    animator->move(-100, animator->y());
-    animator->resize(1, 1);
+    clip->move(-100, clip->y());
+    clip->resize(1, 1);
 }
 }  // namespace
 
@@ -239,7 +241,8 @@ void BoardView::PrepareSelectionClip()
     w.SelAVI->SetTransparent(false);
     // A press on the selected piece reaches the board and selects it again.
     w.SelAVI->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w.SelAVI->hide();
+    Park(w.SelAVI);
+    w.SelAVI->show();
 }
 
 void BoardView::OpenClips()
@@ -285,7 +288,7 @@ void BoardView::TakeClips(ClipReads reads)
     }
     if (w.SelAVI->Take(std::move(reads.selection)))
         w.SelAVI->SetRange(1, SelectionFramesNeeded);
-    w.SelAVI->hide();
+    Park(w.SelAVI);
     // The screen's scale changed while they were read.
     if (clipScale != ClipScale(artScale))
         QMetaObject::invokeMethod(this, &BoardView::ReopenClips, Qt::QueuedConnection);
@@ -424,8 +427,7 @@ void BoardView::SelectPiece(CellPoint p)
 {
     if (Selected.x > 0) {
         w.SelAVI->Stop();
-        w.SelAVI->hide();
-        w.SelAVI->move(600, w.SelAVI->y());
+        Park(w.SelAVI);
     }
     emit Shown();
     if (!p.IsCell()) {
@@ -447,9 +449,8 @@ void BoardView::PlaySelectionLoop()
     const int player = game.CurrentPlayer;
     if (player >= 1 && player <= PlayerCount)
         w.SelAVI->SetRange(SelectionFrames[player], SelectionFrames[player] + 6);
-    w.SelAVI->setGeometry(CellOnWindow(Selected));
     if (w.SelAVI->IsOpen()) {
-        w.SelAVI->show();
+        w.SelAVI->setGeometry(CellOnWindow(Selected));
         w.SelAVI->SetActive(true);
     } else if (!selectionClipReported) {
         // Without its clip the piece is selected all the same, just not shown looping.
@@ -492,7 +493,7 @@ QRect BoardView::CellOnWindow(CellPoint p) const
 
 void BoardView::PlaceClips()
 {
-    if (HasSelection)
+    if (HasSelection && w.SelAVI->IsPlaying())
         w.SelAVI->setGeometry(CellOnWindow(Selected));
     for (ClipControl* animator : animators)
         if (animator && animator->IsPlaying() && animator->Tag >= 1 && animator->Tag <= captured.Count)

@@ -4,6 +4,7 @@
 // or the 1x clips scaled smoothly in their stead.
 
 #include "../view/BoardHost.h"
+#include "ClipShown.h"
 #include "MessageBoxCloser.h"
 #include "Waits.h"
 
@@ -69,7 +70,7 @@ void TestBoardClips::shortClipIsRefusedOnce()
     const bool conversion = name == QLatin1String("allColors.avi");
     QVERIFY(host.view.HasSelection);
     // The other clip plays; the refused one is played on without, as if missing.
-    QCOMPARE(host.selAVI->isVisible(), conversion);
+    QCOMPARE(ShownOnWindow(host.selAVI), conversion);
     QCOMPARE(host.selAVI->IsOpen(), conversion);
     QCOMPARE(host.view.Animators()[1]->IsOpen(), !conversion);
 
@@ -101,7 +102,7 @@ void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
     // The frames outlive the decoder that made them.
     host.Setup(Capture, "hcc--");
     host.Start();
-    QVERIFY(host.selAVI->isVisible());
+    QVERIFY(ShownOnWindow(host.selAVI));
     QCOMPARE(host.selAVI->grab().toImage().convertToFormat(QImage::Format_RGB32),
              host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32));
 
@@ -195,7 +196,7 @@ void TestBoardClips::highDensityClipOrItsFallback()
     host.Start();
 
     // Either way the clips play, and nothing is said.
-    QVERIFY(host.selAVI->isVisible());
+    QVERIFY(ShownOnWindow(host.selAVI));
     QCOMPARE(host.selAVI->Scale(), shownScale);
     QCOMPARE(host.view.Animators()[1]->Scale(), shownScale);
     const QImage frame = host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32);

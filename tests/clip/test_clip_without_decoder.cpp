@@ -5,6 +5,7 @@
 // clip opens.
 
 #include "../view/BoardHost.h"
+#include "ClipShown.h"
 #include "MessageBoxCloser.h"
 #include "Waits.h"
 
@@ -134,7 +135,7 @@ void TestClipWithoutDecoder::theGameIsPlayedWithoutClips()
     QVERIFY2(closer.texts[1].startsWith(QStringLiteral("Cannot open AVI: allSelected.avi: the clip decoder ")),
              qPrintable(closer.texts[1]));
     QVERIFY(host.view.HasSelection);  // selected, only not shown looping
-    QVERIFY(!host.selAVI->isVisible());
+    QVERIFY(!ShownOnWindow(host.selAVI));
 
     host.Click({1, 1});
     host.Click({3, 2});

@@ -257,6 +257,11 @@ def blue_moves_through_cells(client, app, board):
                 lambda: client.heard_any("object:state-changed:showing", "notification", "Синие: копия К1–И1"))
     client.wait("the hand-over to red announced",
                 lambda: client.heard_any("object:state-changed:showing", "notification", "Ходят Красные"))
+    # The selection clip came and went twice (blue's piece, then red's
+    # suggestion) without a word: a picture that tells nothing costs a
+    # reader nothing.
+    shown = [e[:3] for e in client.events if e[0] == "object:state-changed:showing" and e[1] != "notification"]
+    check(not shown, "shown or hidden on the bus over the move: %s" % shown)
     print("blue's move through the cells' action: ok; announced: %s"
           % [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"])
 

@@ -3,6 +3,7 @@
 // eliminations, the end of a game, a missing clip and clips opened late.
 
 #include "BoardHost.h"
+#include "ClipShown.h"
 #include "MessageBoxCloser.h"
 #include "Waits.h"
 
@@ -107,7 +108,7 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(host.game.CurrentPlayer, 1);
     QVERIFY(host.view.HasSelection);
     QVERIFY(host.button2->isEnabled());
-    QVERIFY(host.selAVI->isVisible());
+    QVERIFY(ShownOnWindow(host.selAVI));
     QVERIFY(host.selAVI->IsPlaying());
     QCOMPARE(host.selAVI->StartFrame(), 1);  // blue's selection loop
     QCOMPARE(host.selAVI->StopFrame(), 7);
@@ -122,7 +123,7 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(host.game.Board[1][1], 0);  // a jump empties its origin
     QCOMPARE(host.game.Board[3][2], 1);
     QVERIFY(!host.view.HasSelection);
-    QVERIFY(!host.selAVI->isVisible());
+    QVERIFY(!ShownOnWindow(host.selAVI));
     // The captured pieces keep their colour while their clips play.
     QCOMPARE(host.game.Board[2][2], 2);
     QCOMPARE(host.game.Board[4][3], 3);
@@ -571,7 +572,7 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(closer.texts[1].contains(QStringLiteral("allSelected.avi")));
     QVERIFY(host.view.HasSelection);  // selected, only not shown looping
-    QVERIFY(!host.selAVI->isVisible());
+    QVERIFY(!ShownOnWindow(host.selAVI));
 
     host.Click({1, 1});
     host.Click({3, 2});
@@ -604,9 +605,9 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
         host.Start();
         // Selected at once; its loop starts once the clip has been opened.
         QVERIFY(host.view.HasSelection);
-        QVERIFY(!host.selAVI->isVisible());
+        QVERIFY(!ShownOnWindow(host.selAVI));
         QTRY_VERIFY_WITH_TIMEOUT(host.selAVI->IsPlaying(), HangLimit);
-        QVERIFY(host.selAVI->isVisible());
+        QVERIFY(ShownOnWindow(host.selAVI));
         QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
         QCOMPARE(host.selAVI->StartFrame(), 1);
         QCOMPARE(host.selAVI->StopFrame(), 7);

@@ -4,6 +4,7 @@
 // three offscreen screens, of the ratios 1, 2 and 1.25.
 
 #include "BoardHost.h"
+#include "ClipShown.h"
 #include "Waits.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ void TestBoardScreens::followsTheScreensRatio()
     ExpectArtOf(host, 2, 2);
     // The selected piece loops on with the new clip, and the cursor shown
     // is the new one.
-    QVERIFY(host.selAVI->isVisible() && host.selAVI->IsPlaying());
+    QVERIFY(ShownOnWindow(host.selAVI) && host.selAVI->IsPlaying());
     QCOMPARE(host.pb->cursor().pixmap().devicePixelRatio(), 2.0);
 
     MoveTo(host, between);

@@ -4,6 +4,7 @@
 // of the old move reaches.
 
 #include "BoardFixture.h"
+#include "ClipShown.h"
 
 #include "ClipControl.h"
 #include "PaintBox.h"
@@ -149,7 +150,8 @@ void TestWindow::layout_data()
     QTest::newRow("Label5") << "Label5" << QRect(512, 388, -1, -1) << "";
     QTest::newRow("Panel1") << "Panel1" << QRect(6, 6, 121, 49) << "";
     QTest::newRow("Image2") << "Image2" << QRect(6, 55, 121, 72) << "";
-    QTest::newRow("SelAVI") << "SelAVI" << QRect(504, 36, 35, 35) << "";
+    // At rest the selection clip is parked off the window, a single pixel.
+    QTest::newRow("SelAVI") << "SelAVI" << QRect(-100, 36, 1, 1) << "";
     QTest::newRow("Button1") << "Button1" << QRect(512, 332, 97, 37) << "Настройка";
     QTest::newRow("Panel5") << "Panel5" << QRect(6, 6, 251, 41) << "";
     QTest::newRow("Panel3") << "Panel3" << QRect(6, 47, 251, 40) << "";
@@ -238,7 +240,7 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     }
     QVERIFY(form.board.HasSelection);
     QCOMPARE(form.SelAVI->FrameCount(), 35);
-    QVERIFY(form.SelAVI->isVisible());
+    QVERIFY(ShownOnWindow(form.SelAVI));
     QVERIFY(form.SelAVI->IsPlaying());
     QCOMPARE(form.SelAVI->pos(), CellRect(form.board.Selected).ToQRect().topLeft());
     QCOMPARE(form.SelAVI->StartFrame(), 1);
