@@ -68,7 +68,9 @@ class Game:
         """Once the game's start is said (blue's hand-over), Tab, Tab; the
         board takes the focus where Orca then says a cell."""
         try:
-            self.reader.wait_heard("blue's first hand-over", lambda u: BLUE_HANDOVER.search(u.text), 0, timeout=30)
+            handover = self.reader.wait_heard("blue's first hand-over", lambda u: BLUE_HANDOVER.search(u.text), 0,
+                                              timeout=30)
+            wait_until("the first hand-over said", lambda: self.said(handover).ended, GAME_LIMIT)
         except Failure:
             pass  # reported as never said
         wait_quiet(self.reader)
@@ -205,6 +207,8 @@ def report_speech(notices, said):
           % (len(lost), sum(1 for _, _, whole in delays if not whole)))
     for text in lost[:5]:
         print("  never said: %r" % text)
+    for text in [text for _, text, whole in delays if not whole][:5]:
+        print("  cut short: %r" % text)
     phrases = []
     for _, text in notices:
         for phrase in KEY_PHRASES.findall(text):
