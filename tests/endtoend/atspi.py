@@ -252,18 +252,19 @@ def blue_moves_through_cells(client, app, board):
                 and client.heard_any("object:property-change:accessible-description", "table")
                 and client.heard_any("object:state-changed:selected", "table cell")
                 and client.heard_any("object:property-change:accessible-name", "image", "Ходят: Красные"))
-    # The move in one line, then the hand-over to red, now a person.
-    client.wait("the move announced",
-                lambda: client.heard_any("object:state-changed:showing", "notification", "Синие: копия К1–И1"))
-    client.wait("the hand-over to red announced",
-                lambda: client.heard_any("object:state-changed:showing", "notification", "Ходят Красные"))
+    # The move in one line, then the hand-over to red, now a person; or
+    # both in one line, when a line said before was still being spoken.
+    def announced():
+        return [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
+    client.wait("the move and the hand-over to red announced",
+                lambda: announced()[-2:] == ["Синие: копия К1–И1", "Ходят Красные"]
+                or (announced() or [""])[-1] == "Синие И1. Ходят Красные")
     # The selection clip came and went twice (blue's piece, then red's
     # suggestion) without a word: a picture that tells nothing costs a
     # reader nothing.
     shown = [e[:3] for e in client.events if e[0] == "object:state-changed:showing" and e[1] != "notification"]
     check(not shown, "shown or hidden on the bus over the move: %s" % shown)
-    print("blue's move through the cells' action: ok; announced: %s"
-          % [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"])
+    print("blue's move through the cells' action: ok; announced: %s" % announced())
 
 
 def cell_action(cell):
