@@ -8,9 +8,8 @@ window manager, with Orca speaking through an output module that speaks each
 utterance with espeak-ng into a file and waits as long as it plays. The
 person plays by keys where the board takes the focus (Tab, Tab to the
 board and Enter for the first move, then G and Enter each turn play the
-suggestion); a program whose board
-takes no focus is played through the ring cell's action on the bus instead,
-as the reader's mouse would press it.
+suggestion); a program whose board takes no focus is played through the
+ring cell's action on the bus instead, as the reader's mouse would press it.
 
 It prints the largest delay between an announcement of the program (a
 notification on the accessibility bus) and the start of its speech, the
@@ -70,7 +69,8 @@ class Game:
         try:
             handover = self.reader.wait_heard("blue's first hand-over", lambda u: BLUE_HANDOVER.search(u.text), 0,
                                               timeout=30)
-            wait_until("the first hand-over said", lambda: self.said(handover).ended, GAME_LIMIT)
+            wait_until("the first hand-over said", lambda: self.client.pump() or self.said(handover).ended,
+                       GAME_LIMIT)
         except Failure:
             pass  # reported as never said
         wait_quiet(self.reader)
@@ -114,6 +114,7 @@ class Game:
             handover = None  # lost behind other lines, or cut short by the keys before it
 
         def said_out():
+            self.client.pump()
             later = [u for u in self.reader.what_was_said() if u.began > handover.began]
             return self.said(handover).ended or later
         if handover is not None:
@@ -267,6 +268,9 @@ def run(args):
         reader = ScreenReader(s, real_length=True).start()
         s.env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
         client = Client(reader.session_bus, reader.a11y_bus, s.display, kinds=("object:state-changed:showing",))
+        # An announcement is timed when the client takes it: it takes its
+        # events while it waits for speech too.
+        reader.while_waiting = client.pump
         program = Program(s, [os.path.abspath(args.program)], s.dir)
         program.wait_main_window()
         s.activate(program.window)

@@ -85,6 +85,9 @@ class ScreenReader:
         self.root = os.path.join(session.dir, "speech")
         self.heard = os.path.join(self.root, "heard.txt")
         self.session_bus = self.a11y_bus = None
+        # Called at each look of a wait, for another listener to take its
+        # events as they come (and so time them right) while this one waits.
+        self.while_waiting = lambda: None
 
     # --- set-up ------------------------------------------------------------
     def start(self):
@@ -170,6 +173,7 @@ class ScreenReader:
     def wait_heard(self, what, predicate, since=0, timeout=HANG_LIMIT):
         """The first utterance from since on for which predicate holds."""
         def heard():
+            self.while_waiting()
             if self.orca.poll() is not None:
                 raise Failure(self.orca_gone())
             for u in self.what_was_said()[since:]:
@@ -196,6 +200,7 @@ def wait_quiet(reader, quiet=1.5, timeout=HANG_LIMIT):
     last = [reader.mark(), time.monotonic()]
 
     def settled():
+        reader.while_waiting()
         now = reader.mark()
         if now != last[0]:
             last[0], last[1] = now, time.monotonic()
