@@ -37,7 +37,7 @@ def fits(s, scale, program):
         s.start(with_wm=True, size=SCREEN)
         proc = s.spawn([program], "program.log", extra_env={"QT_SCALE_FACTOR": scale})
         area = wait_until("openbox's work area", lambda: work_area(s), HANG_LIMIT)
-        sizes = client_sizes(s, proc)
+        sizes = client_sizes(s, proc, scale)
         seen = [None]
 
         def framed():
@@ -64,12 +64,20 @@ def fits(s, scale, program):
         print("scale %s: frame %s on the work area, client sizes %s: ok" % (scale, area, sizes))
 
 
-def client_sizes(s, proc):
+def client_sizes(s, proc, scale):
     """The client sizes the window takes from the moment the window manager
     manages it, looked at every 2 ms until it has kept one for half a second."""
     sizes = []
     with xread.Connection(s.display) as c:
-        window = wait_until("the window managed", lambda: c.managed_window(proc.pid), HANG_LIMIT, interval=0.002)
+        def managed():
+            if proc.poll() is not None:
+                raise Failure("the program ended with status %s:\n%s" % (proc.returncode, s.log("program.log")))
+            return c.managed_window(proc.pid)
+        try:
+            window = wait_until("the window managed", managed, HANG_LIMIT, interval=0.002)
+        except Failure as failure:
+            windows = s.run(["xdotool", "search", "--pid", str(proc.pid)], check=False).stdout.split()
+            raise Failure("at scale %s %s; the program's windows: %s" % (scale, failure, windows)) from None
 
         def settled():
             ok, _, width, height = c.geometry(window)

@@ -171,6 +171,11 @@ class XSession:
             "DISPLAY": self.display,
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
+            # No session bus but one a test starts itself. Without an
+            # address, D-Bus would fork the program to launch one for the
+            # display, and a fork among a sanitizer build's threads can
+            # leave the child hung and the program waiting on it for ever.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.dir, "no-session-bus"),
         }
         # The sanitizer build's options reach the program under test.
         env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
