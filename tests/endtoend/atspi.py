@@ -258,7 +258,7 @@ def blue_moves_through_cells(client, app, board):
         return [e[2] for e in client.events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
     client.wait("the move and the hand-over to red announced",
                 lambda: announced()[-2:] == ["Синие: копия К1–И1", "Ходят Красные"]
-                or (announced() or [""])[-1] == "Синие И1. Ходят Красные")
+                or announced()[-1:] == ["Синие И1. Ходят Красные"])
     # The selection clip came and went twice (blue's piece, then red's
     # suggestion) without a word: a picture that tells nothing costs a
     # reader nothing.
