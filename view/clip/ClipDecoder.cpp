@@ -160,12 +160,30 @@ private:
         clip = {};
         return false;
     }
-    bool Take(AVFrame* frame);
+    bool CheckFile(const QByteArray& bytes);
+    bool OpenContainer(const QByteArray& bytes);
+    bool FindVideoStream();
+    bool CheckFrameRate(const QByteArray& bytes);
+    bool OpenStreamDecoder();
+    bool DecodeEveryFrame();
+    bool CheckFrameCount();
     bool Drain();
+    bool Take(AVFrame* frame);
+    bool CheckFrame(const AVFrame* frame);
+    bool RepeatDroppedFrames(const AVFrame* frame);
+    bool AppendAsRgb(const AVFrame* frame);
 
     DecodedClip& clip;
     QString& reason;
     const ClipLimits& limits;
+    // In this order, so that the container closes before its I/O context is
+    // freed, and that before the input it reads from goes.
+    MemoryInput input{};
+    std::unique_ptr<AVIOContext, IoDeleter> io;
+    std::unique_ptr<AVFormatContext, FormatDeleter> format;
+    int streamIndex = -1;
+    AVStream* stream = nullptr;
+    double fps = 0;
     std::unique_ptr<AVCodecContext, CodecDeleter> codec;
     std::unique_ptr<SwsContext, ScaleDeleter> scale;
     std::unique_ptr<AVFrame, FrameDeleter> frame;
@@ -175,6 +193,19 @@ private:
 bool Decoder::Run(const QByteArray& bytes)
 {
     clip = {};
+    if (!CheckFile(bytes))
+        return false;
+    av_log_set_level(AV_LOG_QUIET);
+    if (!OpenContainer(bytes) || !FindVideoStream() || !CheckFrameRate(bytes) || !OpenStreamDecoder()
+        || !DecodeEveryFrame() || !CheckFrameCount())
+        return false;
+    clip.frameRate = fps;
+    return true;
+}
+
+// Not empty, not too large, and a RIFF file of AVI type, before FFmpeg sees it.
+bool Decoder::CheckFile(const QByteArray& bytes)
+{
     if (bytes.isEmpty())
         return Fail(QStringLiteral("the file is empty"));
     if (bytes.size() > limits.maxFileBytes)
@@ -183,16 +214,19 @@ bool Decoder::Run(const QByteArray& bytes)
         || (std::memcmp(bytes.constData() + 8, "AVI ", 4) != 0
             && std::memcmp(bytes.constData() + 8, "AVIX", 4) != 0))
         return Fail(QStringLiteral("not an AVI file"));
+    return true;
+}
 
-    av_log_set_level(AV_LOG_QUIET);
-
-    MemoryInput input{reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()};
+// The bytes as an AVI container read from memory; no other format and none
+// but the allowed codecs.
+bool Decoder::OpenContainer(const QByteArray& bytes)
+{
+    input = MemoryInput{reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()};
     constexpr int BufferSize = 32 * 1024;
     auto* buffer = static_cast<uint8_t*>(av_malloc(BufferSize));
     if (!buffer)
         return Fail(QStringLiteral("out of memory"));
-    std::unique_ptr<AVIOContext, IoDeleter> io(
-        avio_alloc_context(buffer, BufferSize, 0, &input, ReadMemory, nullptr, SeekMemory));
+    io.reset(avio_alloc_context(buffer, BufferSize, 0, &input, ReadMemory, nullptr, SeekMemory));
     if (!io) {
         av_free(buffer);
         return Fail(QStringLiteral("out of memory"));
@@ -205,16 +239,21 @@ bool Decoder::Run(const QByteArray& bytes)
     rawFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
     rawFormat->format_whitelist = av_strdup("avi");
     rawFormat->codec_whitelist = av_strdup(CodecWhitelist);
-    int rc = avformat_open_input(&rawFormat, nullptr, av_find_input_format("avi"), nullptr);
+    const int rc = avformat_open_input(&rawFormat, nullptr, av_find_input_format("avi"), nullptr);
     if (rc < 0)  // avformat_open_input frees the context on failure
         return Fail(QStringLiteral("not a readable AVI file (%1)").arg(AvError(rc)));
-    std::unique_ptr<AVFormatContext, FormatDeleter> format(rawFormat);
+    format.reset(rawFormat);
+    return true;
+}
 
-    const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (index < 0)
+// The best video stream, of an allowed codec, the expected frame size and a
+// frame count within the limit.
+bool Decoder::FindVideoStream()
+{
+    streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (streamIndex < 0)
         return Fail(QStringLiteral("no video stream"));
-    AVStream* stream = format->streams[index];
+    stream = format->streams[streamIndex];
     const AVCodecParameters* par = stream->codecpar;
     if (std::find(std::begin(AllowedCodecs), std::end(AllowedCodecs), par->codec_id)
         == std::end(AllowedCodecs)) {
@@ -228,12 +267,18 @@ bool Decoder::Run(const QByteArray& bytes)
                         .arg(par->width).arg(par->height).arg(limits.width).arg(limits.height));
     if (stream->nb_frames > limits.maxFrames)
         return Fail(QStringLiteral("absurd frame count %1").arg(stream->nb_frames));
+    return true;
+}
 
+// The rates in the headers themselves must not be zero, and the stream's
+// rate must lie within the limits; it becomes the clip's frame rate.
+bool Decoder::CheckFrameRate(const QByteArray& bytes)
+{
     const HeaderRates headerRates = ReadHeaderRates(bytes);
     if (headerRates.hasMainHeader && headerRates.microSecPerFrame == 0)
         return Fail(QStringLiteral("absurd frame rate: a frame time of 0 µs"));
-    if (index < int(headerRates.streams.size())) {
-        const auto [dwRate, dwScale] = headerRates.streams[index];
+    if (streamIndex < int(headerRates.streams.size())) {
+        const auto [dwRate, dwScale] = headerRates.streams[streamIndex];
         if (dwRate == 0 || dwScale == 0)
             return Fail(QStringLiteral("absurd frame rate %1/%2").arg(dwRate).arg(dwScale));
     }
@@ -241,16 +286,23 @@ bool Decoder::Run(const QByteArray& bytes)
     AVRational rate = stream->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         rate = av_inv_q(stream->time_base);
-    const double fps = rate.den > 0 ? av_q2d(rate) : 0;
+    fps = rate.den > 0 ? av_q2d(rate) : 0;
     if (!(fps >= limits.minFrameRate && fps <= limits.maxFrameRate))
         return Fail(QStringLiteral("absurd frame rate %1/%2").arg(rate.num).arg(rate.den));
+    return true;
+}
 
-    decoder = avcodec_find_decoder(par->codec_id);
+// The stream's decoder, single-threaded and held to the allowed codecs.
+bool Decoder::OpenStreamDecoder()
+{
+    const AVCodecParameters* par = stream->codecpar;
+    const AVCodec* decoder = avcodec_find_decoder(par->codec_id);
     if (!decoder)
         return Fail(QStringLiteral("no decoder for %1").arg(QString::fromUtf8(avcodec_get_name(par->codec_id))));
     codec.reset(avcodec_alloc_context3(decoder));
     if (!codec)
         return Fail(QStringLiteral("out of memory"));
+    int rc;
     if ((rc = avcodec_parameters_to_context(codec.get(), par)) < 0)
         return Fail(QStringLiteral("bad stream parameters (%1)").arg(AvError(rc)));
     codec->codec_whitelist = av_strdup(CodecWhitelist);
@@ -258,7 +310,13 @@ bool Decoder::Run(const QByteArray& bytes)
     if ((rc = avcodec_open2(codec.get(), decoder, nullptr)) < 0)
         return Fail(QStringLiteral("cannot start the %1 decoder (%2)")
                         .arg(QString::fromUtf8(decoder->name), AvError(rc)));
+    return true;
+}
 
+// Every packet of the stream through the decoder, then the frames it still
+// holds.
+bool Decoder::DecodeEveryFrame()
+{
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     frame.reset(av_frame_alloc());
     if (!packet || !frame)
@@ -269,14 +327,14 @@ bool Decoder::Run(const QByteArray& bytes)
     int64_t packets = 0;
     const int64_t maxPackets = int64_t(limits.maxFrames) * 4 + 64;
     while (true) {
-        rc = av_read_frame(format.get(), packet.get());
+        int rc = av_read_frame(format.get(), packet.get());
         if (rc == AVERROR_EOF)
             break;
         if (rc < 0)
             return Fail(QStringLiteral("read error (%1)").arg(AvError(rc)));
         if (++packets > maxPackets)
             return Fail(QStringLiteral("absurd number of packets"));
-        if (packet->stream_index != index) {
+        if (packet->stream_index != streamIndex) {
             av_packet_unref(packet.get());
             continue;
         }
@@ -292,16 +350,18 @@ bool Decoder::Run(const QByteArray& bytes)
             return false;
     }
     avcodec_send_packet(codec.get(), nullptr);
-    if (!Drain())
-        return false;
+    return Drain();
+}
 
+// At least one frame, and no fewer than the stream says it holds.
+bool Decoder::CheckFrameCount()
+{
     if (clip.frames.empty())
         return Fail(QStringLiteral("no frames"));
     const int64_t declared = stream->nb_frames;
     if (declared > 0 && int64_t(clip.frames.size()) < declared)
         return Fail(QStringLiteral("truncated: %1 of %2 frames")
                         .arg(clip.frames.size()).arg(declared));
-    clip.frameRate = fps;
     return true;
 }
 
@@ -323,15 +383,29 @@ bool Decoder::Drain()
 
 bool Decoder::Take(AVFrame* f)
 {
+    if (!CheckFrame(f) || !RepeatDroppedFrames(f))
+        return false;
+    if (int64_t(clip.frames.size()) >= limits.maxFrames)
+        return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
+    return AppendAsRgb(f);
+}
+
+// The decoded frame has the expected size and a pixel format.
+bool Decoder::CheckFrame(const AVFrame* f)
+{
     if (f->width != limits.width || f->height != limits.height)
         return Fail(QStringLiteral("frame %1 has size %2x%3, expected %4x%5")
                         .arg(clip.frames.size() + 1).arg(f->width).arg(f->height)
                         .arg(limits.width).arg(limits.height));
     if (f->format < 0)
         return Fail(QStringLiteral("frame %1 has no pixel format").arg(clip.frames.size() + 1));
+    return true;
+}
 
-    // An empty chunk in an AVI repeats the frame before it; the demuxer
-    // drops it, and the next frame's time shows the gap.
+// An empty chunk in an AVI repeats the frame before it; the demuxer
+// drops it, and the next frame's time shows the gap.
+bool Decoder::RepeatDroppedFrames(const AVFrame* f)
+{
     const int64_t pts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
     if (clip.frames.empty()) {
         firstPts = pts;
@@ -343,9 +417,12 @@ bool Decoder::Take(AVFrame* f)
             clip.frames.push_back(clip.frames.back());
         }
     }
-    if (int64_t(clip.frames.size()) >= limits.maxFrames)
-        return Fail(QStringLiteral("absurd frame count (more than %1)").arg(limits.maxFrames));
+    return true;
+}
 
+// The frame converted to RGB and appended to the clip.
+bool Decoder::AppendAsRgb(const AVFrame* f)
+{
     scale.reset(sws_getCachedContext(scale.release(), f->width, f->height,
                                      static_cast<AVPixelFormat>(f->format), f->width, f->height,
                                      AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
