@@ -3,11 +3,11 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "MainWindow.h"
 #include "Platform.h"
 #include "QtTranslation.h"
 #include "ScaledArt.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
@@ -40,11 +40,11 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
 
-    TForm1 form1;
-    TForm2 form2(form1.game, form1.CellImages(), &form1);
-    form1.SetSettingsDialog(&form2);
+    MainWindow window;
+    SettingsDialog settings(window.game, window.CellImages(), &window);
+    window.SetSettingsDialog(&settings);
     // Before any window is shown, for the desktop to see it at once.
     app.setWindowIcon(WindowIcon(iconRead));
-    form1.show();
+    window.show();
     return app.exec();
 }

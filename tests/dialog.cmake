@@ -6,7 +6,7 @@ if(TARGET ovilane_resources)
   list(APPEND _dialog_libs ovilane_resources)
 endif()
 ovilane_add_test(test_dialog LABEL gui
-  SOURCES dialog/test_dialog.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.cpp ${PROJECT_SOURCE_DIR}/app/Unit2.h
+  SOURCES dialog/test_dialog.cpp ${PROJECT_SOURCE_DIR}/app/SettingsDialog.cpp ${PROJECT_SOURCE_DIR}/app/SettingsDialog.h
   LIBS ${_dialog_libs})
 target_include_directories(test_dialog PRIVATE ${PROJECT_SOURCE_DIR}/app)
 ovilane_add_test(test_widgets LABEL gui SOURCES dialog/test_widgets.cpp LIBS ovilane_widgets)

@@ -28,13 +28,13 @@ private slots:
     {
         WindowHost host;
         QVERIFY(host.started);
-        QTRY_COMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
-        QTRY_COMPARE(NameOf(host.form.ScorePanels[1]), QStringLiteral("Синие: 01"));
-        QCOMPARE(NameOf(host.form.ScorePanels[4]), QStringLiteral("Зелёные: 01"));
-        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(host.form.RxLabel1);
+        QTRY_COMPARE(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"));
+        QTRY_COMPARE(NameOf(host.form.scoreLabels[1]), QStringLiteral("Синие: 01"));
+        QCOMPARE(NameOf(host.form.scoreLabels[4]), QStringLiteral("Зелёные: 01"));
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(host.form.turnCaption);
         QCOMPARE(caption->role(), QAccessible::StaticText);
         QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Играют"));
-        QCOMPARE(NameOf(host.form.RxLabel2), QStringLiteral("Счёт"));
+        QCOMPARE(NameOf(host.form.scoreCaption), QStringLiteral("Счёт"));
     }
 
     void theClipsAndTheBoardPictureAreOutOfTheTree()
@@ -45,7 +45,7 @@ private slots:
         int widgets = 0;
         for (QObject* o : host.form.children())
             if (auto* w = qobject_cast<QWidget*>(o);
-                w && !w->isWindow() && !qobject_cast<ClipControl*>(w) && w != host.form.Image1)
+                w && !w->isWindow() && !qobject_cast<ClipControl*>(w) && w != host.form.boardPicture)
                 ++widgets;
         QCOMPARE(window->childCount(), widgets);
         for (int i = 0; i < window->childCount(); ++i) {
@@ -54,11 +54,11 @@ private slots:
             QVERIFY(!qobject_cast<ClipControl*>(child->object()));
             QCOMPARE(window->indexOfChild(child), i);
         }
-        QVERIFY(window->indexOfChild(BoardInterface(host.form.PB)) >= 0);
-        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.SelAVI)), -1);
-        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.Image1)), -1);
-        QVERIFY(QAccessible::queryAccessibleInterface(host.form.Image1)->state().invisible);
-        QVERIFY(QAccessible::queryAccessibleInterface(host.form.SelAVI)->state().invisible);
+        QVERIFY(window->indexOfChild(BoardInterface(host.form.boardCanvas)) >= 0);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.selectionClip)), -1);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.boardPicture)), -1);
+        QVERIFY(QAccessible::queryAccessibleInterface(host.form.boardPicture)->state().invisible);
+        QVERIFY(QAccessible::queryAccessibleInterface(host.form.selectionClip)->state().invisible);
         for (ClipControl* animator : host.form.board.Animators())
             if (animator)
                 QVERIFY(QAccessible::queryAccessibleInterface(animator)->state().invisible);
@@ -69,33 +69,33 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         // Blue, the person, steps from (10, 1) to (9, 1); red, a computer, is next.
-        PressCell(host.form.PB, {10, 1});
-        PressCell(host.form.PB, {9, 1});
-        QCOMPARE(CellNameOf(host.form.PB, {9, 1}), QStringLiteral("И1: синяя фишка"));
+        PressCell(host.form.boardCanvas, {10, 1});
+        PressCell(host.form.boardCanvas, {9, 1});
+        QCOMPARE(CellNameOf(host.form.boardCanvas, {9, 1}), QStringLiteral("И1: синяя фишка"));
         // While the computers play the panels are told at their pace; at
         // the person's next turn they say what they show.
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove() && host.form.game.CurrentPlayer == 1, HangLimit);
         // Told once the events of the hand-over are over.
-        QTRY_COMPARE(NameOf(host.form.Image2), QStringLiteral("Ходят: Синие"));
+        QTRY_COMPARE(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"));
         for (int p = 1; p <= PlayerCount; ++p)
-            QTRY_COMPARE(NameOf(host.form.ScorePanels[p]), ScorePanelName(p, host.form.ScorePanels[p]->text()));
-        QTRY_COMPARE(NameOf(host.form.Label4), host.form.Label4->text());
-        QVERIFY(!host.form.Label4->text().isEmpty());
+            QTRY_COMPARE(NameOf(host.form.scoreLabels[p]), ScorePanelName(p, host.form.scoreLabels[p]->text()));
+        QTRY_COMPARE(NameOf(host.form.ratedLine), host.form.ratedLine->text());
+        QVERIFY(!host.form.ratedLine->text().isEmpty());
     }
 
     void theDialogNamesItsPicturesAndLists()
     {
         WindowHost host;
         QVERIFY(host.started);
-        host.form.Button1Click();
+        host.form.OpenSettings();
         QTRY_VERIFY(host.dialog.isVisible());
         for (int p = 1; p <= PlayerCount; ++p)
-            QCOMPARE(NameOf(host.dialog.findChild<QLabel*>(QStringLiteral("Image%1").arg(2 * p - 1))), DialogPieceName(p));
-        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("Image1")), QStringLiteral("Игрок 1, синие"));
-        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("Image4")), QStringLiteral("Игрок 2: компьютер"));
+            QCOMPARE(NameOf(host.dialog.findChild<QLabel*>(QStringLiteral("piece%1").arg(p))), DialogPieceName(p));
+        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("piece1")), QStringLiteral("Игрок 1, синие"));
+        QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("kind2")), QStringLiteral("Игрок 2: компьютер"));
 
         // The kind picture's action does what a click does: human, out, computer.
-        QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(host.dialog.findChild<QLabel*>("Image2"));
+        QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(host.dialog.findChild<QLabel*>("kind1"));
         QCOMPARE(kind->role(), QAccessible::Button);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: человек"));
         QAccessibleActionInterface* action = kind->actionInterface();
@@ -105,7 +105,7 @@ private slots:
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkOut);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: не играет"));
-        QVERIFY(!host.dialog.findChild<QComboBox*>("ComboBox1")->isEnabled());
+        QVERIFY(!host.dialog.findChild<QComboBox*>("behaviour1")->isEnabled());
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: компьютер"));
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
 
         for (int p = 1; p <= PlayerCount; ++p) {
-            auto* box = host.dialog.findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(p));
+            auto* box = host.dialog.findChild<QComboBox*>(QStringLiteral("behaviour%1").arg(p));
             QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(list->role(), QAccessible::ComboBox);
             QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Поведение игрока %1").arg(p));
@@ -129,8 +129,9 @@ private slots:
             QCOMPARE(list->childCount(), 1);
             QCOMPARE(list->child(0)->object(), box->view());
         }
-        QCOMPARE(NameOf(host.dialog.findChild<QComboBox*>("ComboBox2")), QStringLiteral("Поведение игрока 2"));
-        host.dialog.AVCoolBtn2Click();
+        QCOMPARE(NameOf(host.dialog.findChild<QComboBox*>("behaviour2")),
+                 QStringLiteral("Поведение игрока 2"));
+        host.dialog.ContinueGame();
         QTRY_VERIFY(!host.dialog.isVisible());
     }
 };

@@ -8,7 +8,7 @@
 #include "GlyphButton.h"
 #include "RecordingView.h"
 #include "ScaledArt.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 #include "Waits.h"
 
 #include <QAbstractItemView>
@@ -89,14 +89,15 @@ class TestDialog : public QObject {
     std::unique_ptr<RecordingView> view;
     std::unique_ptr<Game> game;
     std::unique_ptr<QWidget> owner;  // stands for the main window, off the screen's centre
-    std::unique_ptr<TForm2> dialog;
+    std::unique_ptr<SettingsDialog> dialog;
 
     template <class T>
     T* Find(const QString& name) { return dialog->findChild<T*>(name); }
-    QLabel* KindImage(int player) { return Find<QLabel>(QStringLiteral("Image%1").arg(2 * player)); }
-    QLabel* PieceImage(int player) { return Find<QLabel>(QStringLiteral("Image%1").arg(2 * player - 1)); }
-    QComboBox* Combo(int player) { return Find<QComboBox>(QStringLiteral("ComboBox%1").arg(player)); }
-    GlyphButton* Button(int n) { return Find<GlyphButton>(QStringLiteral("AVCoolBtn%1").arg(n)); }
+    QLabel* KindImage(int player) { return Find<QLabel>(QStringLiteral("kind%1").arg(player)); }
+    QLabel* PieceImage(int player) { return Find<QLabel>(QStringLiteral("piece%1").arg(player)); }
+    QComboBox* Combo(int player) { return Find<QComboBox>(QStringLiteral("behaviour%1").arg(player)); }
+    GlyphButton* NewGameButton() { return Find<GlyphButton>("newGame"); }
+    GlyphButton* ContinueButton() { return Find<GlyphButton>("continue"); }
 
     void ClickKind(int player) { QTest::mouseClick(KindImage(player), Qt::LeftButton); }
     static QImage KindPicture(int kind) { return QImage(QStringLiteral(":/images/kind%1.png").arg(kind)).convertToFormat(QImage::Format_ARGB32); }
@@ -112,20 +113,20 @@ class TestDialog : public QObject {
     void CloseBy(const QString& way)
     {
         if (way == "continue")
-            QTest::mouseClick(Button(2), Qt::LeftButton);
+            QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         else if (way == "newgame")
-            QTest::mouseClick(Button(1), Qt::LeftButton);
+            QTest::mouseClick(NewGameButton(), Qt::LeftButton);
         else if (way == "esc")
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
         else if (way == "enter")
             QTest::keyClick(dialog.get(), Qt::Key_Return);
         else if (way == "esc-from-checkbox")
-            QTest::keyClick(Find<QCheckBox>("CheckBox1"), Qt::Key_Escape);
+            QTest::keyClick(Find<QCheckBox>("removeLosers"), Qt::Key_Escape);
         else if (way == "esc-from-kind") {
             TabTo(KindImage(3));
             QTest::keyClick(KindImage(3), Qt::Key_Escape);
         } else if (way.endsWith("-on-continue") || way.endsWith("-on-newgame")) {
-            GlyphButton* button = Button(way.endsWith("newgame") ? 1 : 2);
+            GlyphButton* button = way.endsWith("newgame") ? NewGameButton() : ContinueButton();
             TabTo(button);
             QTest::keyClick(button, way.startsWith("space") ? Qt::Key_Space : Qt::Key_Return);
         }
@@ -170,7 +171,7 @@ private slots:
         owner = std::make_unique<QWidget>();
         owner->setGeometry(0, 0, 300, 200);
         owner->show();
-        dialog = std::make_unique<TForm2>(*game, MakeCellImages(), owner.get());
+        dialog = std::make_unique<SettingsDialog>(*game, MakeCellImages(), owner.get());
     }
     void cleanup()
     {
@@ -185,14 +186,14 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Настройка игроков"));
         QCOMPARE(dialog->size(), QSize(382, 244));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(Find<QLabel>("Label1")->text(), QStringLiteral("Поведение"));
-        auto* check = Find<QCheckBox>("CheckBox1");
+        QCOMPARE(Find<QLabel>("behaviourCaption")->text(), QStringLiteral("Поведение"));
+        auto* check = Find<QCheckBox>("removeLosers");
         QCOMPARE(check->text(), QStringLiteral("Выносить проигравших с поля?"));
         QVERIFY(check->isChecked());
-        QCOMPARE(Button(1)->text(), QStringLiteral("Новая игра"));
-        QCOMPARE(Button(2)->text(), QStringLiteral("Продолжить"));
-        QCOMPARE(Button(1)->geometry(), QRect(120, 200, 120, 40));
-        QCOMPARE(Button(2)->geometry(), QRect(252, 200, 120, 40));
+        QCOMPARE(NewGameButton()->text(), QStringLiteral("Новая игра"));
+        QCOMPARE(ContinueButton()->text(), QStringLiteral("Продолжить"));
+        QCOMPARE(NewGameButton()->geometry(), QRect(120, 200, 120, 40));
+        QCOMPARE(ContinueButton()->geometry(), QRect(252, 200, 120, 40));
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(Combo(i)->geometry(), QRect((i - 1) * 76, 140, 77, 22));
             QCOMPARE(Combo(i)->count(), 3);
@@ -228,7 +229,7 @@ private slots:
     }
 
     // The green square around each ball is not drawn.
-    void pieceImagesDropTheirBackground()
+    void piecesDropTheirBackground()
     {
         for (int i = 1; i <= 5; ++i) {
             const QImage piece = PieceImage(i)->pixmap().toImage();
@@ -261,7 +262,7 @@ private slots:
         QVERIFY(KindPicture(0) != KindPicture(1));
 
         // Settings changed behind its back show at the next showing.
-        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         game->PlayerSettings[2] = {pkComputer, bhNormal};
         ShowDialog();
@@ -333,7 +334,7 @@ private slots:
     {
         ShowDialog();
         game->RemoveLosers = true;
-        auto* check = Find<QCheckBox>("CheckBox1");
+        auto* check = Find<QCheckBox>("removeLosers");
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         QVERIFY(!check->isChecked());
         QVERIFY(!game->RemoveLosers);
@@ -400,12 +401,12 @@ private slots:
         ShowDialog();
         BoxAnswerer answer;
         answer.Arm();
-        QTest::mouseClick(Button(1), Qt::LeftButton);
+        QTest::mouseClick(NewGameButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, HangLimit);
         QVERIFY(game->RestartRequested);
         ClickKind(4);  // out -> computer
         QVERIFY(!game->RestartRequested);
-        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QVERIFY(!game->RestartRequested);
         QCOMPARE(int(game->ActiveCount), 2);
@@ -416,7 +417,7 @@ private slots:
     // reads the flags when it has finished.
     void anOpenedDialogFinishesWithTheFlagsSet()
     {
-        TForm2& modal = *dialog;
+        SettingsDialog& modal = *dialog;
         game->DialogOpen = false;
         int finished = 0;
         bool restartAtFinish = false;
@@ -429,7 +430,7 @@ private slots:
         QVERIFY(modal.isVisible());
         QVERIFY(game->DialogOpen);
         QCOMPARE(finished, 0);
-        QTest::mouseClick(Button(1), Qt::LeftButton);
+        QTest::mouseClick(NewGameButton(), Qt::LeftButton);
         QCOMPARE(finished, 1);
         QVERIFY(restartAtFinish);
         QVERIFY(!game->DialogOpen);
@@ -443,18 +444,18 @@ private slots:
         game->PlayerSettings[3].Kind = pkOut;
         ShowDialog();
         // At the start Enter and Space go on, as Enter always did.
-        QCOMPARE(QApplication::focusWidget(), Button(2));
+        QCOMPARE(QApplication::focusWidget(), ContinueButton());
         const QList<QWidget*> order = {KindImage(1), Combo(1), KindImage(2), Combo(2), KindImage(3), KindImage(4),
-                                       Combo(4), KindImage(5), Combo(5), Find<QCheckBox>("CheckBox1"), Button(1),
-                                       Button(2), KindImage(1)};
+                                       Combo(4), KindImage(5), Combo(5), Find<QCheckBox>("removeLosers"),
+                                       NewGameButton(), ContinueButton(), KindImage(1)};
         for (QWidget* next : order) {
             Tab();
             QCOMPARE(QApplication::focusWidget(), next);
         }
         Tab(false);
-        QCOMPARE(QApplication::focusWidget(), Button(2));
+        QCOMPARE(QApplication::focusWidget(), ContinueButton());
         Tab(false);
-        QCOMPARE(QApplication::focusWidget(), Button(1));
+        QCOMPARE(QApplication::focusWidget(), NewGameButton());
     }
 
     // Space and Enter on a kind picture do what a click does, and its name
@@ -526,7 +527,7 @@ private slots:
     void theFocusShowsOnlyAfterTab()
     {
         ShowDialog();
-        const QList<QWidget*> controls = {KindImage(1), KindImage(4), Button(1), Button(2)};
+        const QList<QWidget*> controls = {KindImage(1), KindImage(4), NewGameButton(), ContinueButton()};
         QList<QImage> unfocused;
         for (QWidget* control : controls)
             unfocused << control->grab().toImage();
@@ -536,12 +537,12 @@ private slots:
         ClickKind(1);
         ClickKind(1);
         ClickKind(1);
-        QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
-        QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
-        QCOMPARE(QApplication::focusWidget(), Find<QCheckBox>("CheckBox1"));
+        QTest::mouseClick(Find<QCheckBox>("removeLosers"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(Find<QCheckBox>("removeLosers"), Qt::LeftButton, {}, QPoint(6, 8));
+        QCOMPARE(QApplication::focusWidget(), Find<QCheckBox>("removeLosers"));
         QApplication::focusWidget()->clearFocus();
         QCOMPARE(dialog->grab().toImage(), atStart);
-        Button(2)->setFocus(Qt::OtherFocusReason);
+        ContinueButton()->setFocus(Qt::OtherFocusReason);
         for (int i = 0; i < controls.size(); ++i) {
             TabTo(controls[i]);
             QVERIFY2(controls[i]->grab().toImage() != unfocused[i], qPrintable(controls[i]->objectName()));
@@ -556,7 +557,7 @@ private slots:
         ShowDialog();
         TabTo(Combo(3));
         ClickKind(1);
-        QTest::mouseClick(Button(1), Qt::LeftButton, {}, QPoint(-5, -5));  // beside the button
+        QTest::mouseClick(NewGameButton(), Qt::LeftButton, {}, QPoint(-5, -5));  // beside the button
         QCOMPARE(QApplication::focusWidget(), Combo(3));
     }
 
@@ -580,7 +581,7 @@ private slots:
         QCOMPARE(int(game->ActiveCount), 2);
         QCOMPARE(game->Players[3].Kind, pkOut);
         ShowDialog();
-        QTest::mouseClick(Button(2), Qt::LeftButton);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(game->Players[3], (PlayerSlot{pkComputer, bhCautious}));
         QCOMPARE(int(game->ActiveCount), 5);

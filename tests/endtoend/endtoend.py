@@ -242,10 +242,10 @@ def blue_to_move(program, board):
     """How many pixels of player 1's blue show under "Играют"."""
     image = board.image
     ox, oy = program.origin
-    panel2_left = (program.client[0] - 500) // 2 - 133 // 2 + 500
+    turn_panel_left = (program.client[0] - 500) // 2 - 133 // 2 + 500
     blue = 0
     for y in range(30 + 55, 30 + 55 + 72):
-        for x in range(panel2_left + 6, panel2_left + 6 + 121):
+        for x in range(turn_panel_left + 6, turn_panel_left + 6 + 121):
             r, g, b = image.pixel(ox + x, oy + y)
             blue += b > 120 and r < 80 and g < 80
     return blue
@@ -256,12 +256,12 @@ def check_panels(program, board):
     width = program.client[0]
     image = board.image
     ox, oy = program.origin
-    panel4_left = (width - 500) // 2 - 263 // 2 + 500
+    score_panel_left = (width - 500) // 2 - 263 // 2 + 500
     blue = blue_to_move(program, board)
     check(blue > 500, "the piece of player 1 does not show under the caption (%d blue pixels)" % blue)
     top = 193 + 47 + 4
     for player, colour in SCORE_COLOURS.items():
-        left = panel4_left + 6 + [7, 55, 103, 151, 199][player - 1]
+        left = score_panel_left + 6 + [7, 55, 103, 151, 199][player - 1]
         ink = sum(1 for y in range(top, top + 32) for x in range(left, left + 45)
                   if image.pixel(ox + x, oy + y) == colour)
         check(ink > 20, "the score panel of player %d shows no text in its colour" % player)

@@ -5,9 +5,9 @@
 
 #include "BoardFixture.h"
 
+#include "MainWindow.h"
 #include "PaintBox.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 #include "Waits.h"
 
 #include <QMouseEvent>
@@ -39,8 +39,8 @@ inline void PostPress(QWidget* target, QPointF at)
 }
 
 struct WindowHost {
-    TForm1 form;
-    TForm2 dialog;
+    MainWindow form;
+    SettingsDialog dialog;
     bool started = false;
 
     explicit WindowHost(RandomSource* random = nullptr)
@@ -61,6 +61,6 @@ struct WindowHost {
         form.game.NextTurn();
     }
 
-    QPoint At(CellPoint c) const { return form.PB->mapTo(&form, CellRect(c).ToQRect().center()); }
+    QPoint At(CellPoint c) const { return form.boardCanvas->mapTo(&form, CellRect(c).ToQRect().center()); }
     void Click(CellPoint c) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, At(c)); }
 };

@@ -30,7 +30,7 @@ const BoardRows Corners{
     "...4.....1",
 };
 
-void ResizeTo(TForm1& form, QSize size)
+void ResizeTo(MainWindow& form, QSize size)
 {
     form.resize(size);
     const QSize wanted = size.expandedTo(form.minimumSize());
@@ -48,7 +48,10 @@ struct Fixture : WindowHost {
         form.board.MarkTarget(NoCell);
     }
     // Where a board pixel shows in the window.
-    QPoint OnWindow(QPoint board) const { return form.PB->pos() + form.PB->ToWidget(QRect(board, QSize(1, 1))).topLeft(); }
+    QPoint OnWindow(QPoint board) const
+    {
+        return form.boardCanvas->pos() + form.boardCanvas->ToWidget(QRect(board, QSize(1, 1))).topLeft();
+    }
 };
 
 // The mean difference of the channels of two images of one size.
@@ -90,24 +93,24 @@ void TestLayout::fits()
 {
     QFETCH(QSize, size);
     Fixture host;
-    TForm1& form = host.form;
+    MainWindow& form = host.form;
     // The board as the design shows it, for what the zoomed one must show.
     ResizeTo(form, ZoomLayout::DesignSize);
-    const QImage design = form.PB->grab().toImage();
+    const QImage design = form.boardCanvas->grab().toImage();
 
     ResizeTo(form, size);
     QVERIFY(form.width() >= form.minimumWidth() && form.height() >= form.minimumHeight());
     const QRect window = form.rect();
-    const QRect board = form.PB->geometry();
+    const QRect board = form.boardCanvas->geometry();
     // The board whole, square, and as large as the design allows.
     QCOMPARE(board.width(), board.height());
-    QCOMPARE(form.Image1->geometry(), board);
+    QCOMPARE(form.boardPicture->geometry(), board);
     QVERIFY(window.contains(board));
     const double fit = std::min({1.0, double(form.width()) / 763, double(form.height()) / 500});
     QVERIFY2(board.width() > 500 * fit - 1.01 && board.width() <= 500 * fit + 0.01, qPrintable(QString::number(board.width())));
     // It shows the whole design's board, smaller: the design's grab scaled
     // to it looks alike, pixel for pixel but for the smoothing.
-    const QImage zoomed = form.PB->grab().toImage();
+    const QImage zoomed = form.boardCanvas->grab().toImage();
     QCOMPARE(zoomed.size(), design.size() * (double(board.width()) / 500));
     const double difference =
         MeanDifference(zoomed, design.scaled(zoomed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -115,8 +118,8 @@ void TestLayout::fits()
 
     // Every control inside the window and clear of the board and of each other.
     const std::vector<std::pair<const char*, QWidget*>> controls{
-        {"Panel2", form.Panel2}, {"Panel4", form.Panel4}, {"Button1", form.Button1},
-        {"Button2", form.Button2}, {"Label4", form.Label4}, {"Label5", form.Label5},
+        {"turnPanel", form.turnPanel}, {"scorePanel", form.scorePanel}, {"settingsButton", form.settingsButton},
+        {"hintButton", form.hintButton}, {"ratedLine", form.ratedLine}, {"tiesLine", form.tiesLine},
     };
     for (auto [name, control] : controls) {
         QVERIFY2(window.contains(control->geometry()), name);
@@ -128,9 +131,9 @@ void TestLayout::fits()
             QVERIFY2(!controls[i].second->geometry().intersects(controls[j].second->geometry()),
                      qPrintable(QStringLiteral("%1 and %2").arg(controls[i].first, controls[j].first)));
     // Within the panels their parts, and every text within its control.
-    for (QLabel* score : {form.ScorePanels[1], form.ScorePanels[5]})
-        QVERIFY(form.Panel3->rect().contains(score->geometry()));
-    for (QPushButton* button : {form.Button1, form.Button2})
+    for (QLabel* score : {form.scoreLabels[1], form.scoreLabels[5]})
+        QVERIFY(form.scoreRow->rect().contains(score->geometry()));
+    for (QPushButton* button : {form.settingsButton, form.hintButton})
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
                  qPrintable(button->text()));
 }
@@ -138,29 +141,29 @@ void TestLayout::fits()
 void TestLayout::designPlacesAtTheDesignSize()
 {
     Fixture host;
-    TForm1& form = host.form;
+    MainWindow& form = host.form;
     // Smaller first: back at the design size nothing of the zoom stays.
     ResizeTo(form, QSize(508, 700));
     ResizeTo(form, ZoomLayout::DesignSize);
-    QCOMPARE(form.PB->Zoom(), 1.0);
-    QCOMPARE(form.PB->geometry(), QRect(0, 0, 500, 500));
-    QCOMPARE(form.Image1->geometry(), QRect(0, 0, 500, 500));
+    QCOMPARE(form.boardCanvas->Zoom(), 1.0);
+    QCOMPARE(form.boardCanvas->geometry(), QRect(0, 0, 500, 500));
+    QCOMPARE(form.boardPicture->geometry(), QRect(0, 0, 500, 500));
     // Both panels centred right of the board, the larger just clear of it.
-    QCOMPARE(form.Panel2->geometry(), QRect(565, 30, 133, 133));
-    QCOMPARE(form.Panel4->geometry(), QRect(500, 193, 263, 93));
-    QCOMPARE(form.Panel1->geometry(), QRect(6, 6, 121, 49));
-    QCOMPARE(form.Image2->geometry(), QRect(6, 55, 121, 72));
-    QCOMPARE(form.Panel3->geometry(), QRect(6, 47, 251, 40));
-    QCOMPARE(form.ScorePanels[5]->geometry(), QRect(199, 4, 45, 32));
-    QCOMPARE(form.Button1->geometry(), QRect(512, 332, 97, 37));
-    QCOMPARE(form.Button2->geometry(), QRect(612, 332, 93, 37));
-    QCOMPARE(form.Label4->pos(), QPoint(512, 372));
-    QCOMPARE(form.Label5->pos(), QPoint(512, 388));
+    QCOMPARE(form.turnPanel->geometry(), QRect(565, 30, 133, 133));
+    QCOMPARE(form.scorePanel->geometry(), QRect(500, 193, 263, 93));
+    QCOMPARE(form.turnCaptionPanel->geometry(), QRect(6, 6, 121, 49));
+    QCOMPARE(form.turnPiece->geometry(), QRect(6, 55, 121, 72));
+    QCOMPARE(form.scoreRow->geometry(), QRect(6, 47, 251, 40));
+    QCOMPARE(form.scoreLabels[5]->geometry(), QRect(199, 4, 45, 32));
+    QCOMPARE(form.settingsButton->geometry(), QRect(512, 332, 97, 37));
+    QCOMPARE(form.hintButton->geometry(), QRect(612, 332, 93, 37));
+    QCOMPARE(form.ratedLine->pos(), QPoint(512, 372));
+    QCOMPARE(form.tiesLine->pos(), QPoint(512, 388));
     QCOMPARE(form.font().pixelSize(), 13);
-    QCOMPARE(form.RxLabel1->font().pixelSize(), 27);
-    QCOMPARE(form.ScorePanels[1]->font().pixelSize(), 32);
+    QCOMPARE(form.turnCaption->font().pixelSize(), 27);
+    QCOMPARE(form.scoreLabels[1]->font().pixelSize(), 32);
     // The canvas at the screen's own ratio, as without a zoom.
-    QCOMPARE(form.PB->CanvasRatio(), form.devicePixelRatioF());
+    QCOMPARE(form.boardCanvas->CanvasRatio(), form.devicePixelRatioF());
     QCOMPARE(form.minimumSize(), QSize(458, 300));
 }
 
@@ -170,13 +173,13 @@ void TestLayout::designPlacesAtTheDesignSize()
 void TestLayout::pressesAndClipsOnTheZoomedBoard()
 {
     Fixture host;
-    TForm1& form = host.form;
+    MainWindow& form = host.form;
     BoardView& board = form.board;
     ResizeTo(form, QSize(508, 700));
-    QVERIFY(form.PB->Zoom() < 0.7);
+    QVERIFY(form.boardCanvas->Zoom() < 0.7);
     QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove(), HangLimit);
     const auto cellOnWindow = [&](CellPoint c) {
-        return form.PB->ToWidget(CellRect(c).ToQRect()).translated(form.PB->pos());
+        return form.boardCanvas->ToWidget(CellRect(c).ToQRect()).translated(form.boardCanvas->pos());
     };
     const auto click = [&](QPoint at) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at); };
 
@@ -191,7 +194,7 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
             QVERIFY2(board.HasSelection && board.Selected == piece,
                      qPrintable(QStringLiteral("(%1, %2) at %3, %4").arg(piece.x).arg(piece.y).arg(at.x()).arg(at.y())));
         }
-        QCOMPARE(form.SelAVI->geometry(), cellOnWindow(piece));
+        QCOMPARE(form.selectionClip->geometry(), cellOnWindow(piece));
     }
     // The margin beyond the last column is no cell: the selection stays.
     click(host.OnWindow(QPoint(480, CellRect(1, 1).Top + 17)));
@@ -199,20 +202,20 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     QVERIFY(board.HasSelection);
 
     // The cells the accessibility bus reports are the zoomed ones.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.PB);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.boardCanvas);
     QVERIFY(table);
     for (int index : {0, 99}) {
-        const QRect r = form.PB->ToWidget(CellRect(index % 10 + 1, index / 10 + 1).ToQRect());
-        QCOMPARE(table->child(index)->rect(), QRect(form.PB->mapToGlobal(r.topLeft()), r.size()));
+        const QRect r = form.boardCanvas->ToWidget(CellRect(index % 10 + 1, index / 10 + 1).ToQRect());
+        QCOMPARE(table->child(index)->rect(), QRect(form.boardCanvas->mapToGlobal(r.topLeft()), r.size()));
     }
 
     // The keys' focus frame lies in the gap around the zoomed cell: the
     // cell itself shows what it showed without the focus.
-    const QImage unfocused = form.PB->grab().toImage();
-    form.PB->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(form.PB->hasFocus(), HangLimit);
-    const QRect cell = form.PB->ToWidget(CellRect(board.FocusCell()).ToQRect());
-    const QImage focused = form.PB->grab().toImage();
+    const QImage unfocused = form.boardCanvas->grab().toImage();
+    form.boardCanvas->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(form.boardCanvas->hasFocus(), HangLimit);
+    const QRect cell = form.boardCanvas->ToWidget(CellRect(board.FocusCell()).ToQRect());
+    const QImage focused = form.boardCanvas->grab().toImage();
     const qreal ratio = focused.devicePixelRatio();
     const auto at = [ratio](QPoint p) { return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)); };
     const QPoint inside = at(cell.center()), beside = at(QPoint(cell.left() - 2, cell.center().y()));
@@ -220,7 +223,7 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     QVERIFY(focused.pixel(beside) != unfocused.pixel(beside));
     const QRgb band = focused.pixel(beside);
     QVERIFY2(band == qRgb(0, 0, 0) || band == qRgb(255, 255, 255), "the frame beside the zoomed cell is not drawn");
-    form.Button1->setFocus(Qt::TabFocusReason);
+    form.settingsButton->setFocus(Qt::TabFocusReason);
 
     // A jump that captures two pieces: both clips over their zoomed cells,
     // and over them still at the design size.
@@ -229,7 +232,7 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     QCOMPARE(board.Animators()[1]->geometry(), cellOnWindow({2, 2}));
     QCOMPARE(board.Animators()[2]->geometry(), cellOnWindow({4, 3}));
     form.resize(ZoomLayout::DesignSize);
-    QCOMPARE(form.PB->Zoom(), 1.0);
+    QCOMPARE(form.boardCanvas->Zoom(), 1.0);
     if (board.RunningConversions == 2) {
         QCOMPARE(board.Animators()[1]->geometry(), CellRect(2, 2).ToQRect());
         QCOMPARE(board.Animators()[2]->geometry(), CellRect(4, 3).ToQRect());
@@ -239,7 +242,7 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     QCOMPARE(form.game.Board[4][3], 1);
     // The next person's suggestion loops over its cell at the new zoom.
     QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove() && board.HasSelection, HangLimit);
-    QCOMPARE(form.SelAVI->geometry(), CellRect(board.Selected).ToQRect());
+    QCOMPARE(form.selectionClip->geometry(), CellRect(board.Selected).ToQRect());
 }
 
 QTEST_MAIN(TestLayout)

@@ -109,14 +109,14 @@ CellPoint TestMonkey::PieceOrTarget(const Table& table)
 // holds back the user's.
 void TestMonkey::PressThroughWindow(Table& table, QWidget* widget)
 {
-    TForm1& form = table.host.form;
+    MainWindow& form = table.host.form;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, widget->mapTo(&form, widget->rect().center()));
 }
 
 void TestMonkey::PostPresses(Table& table)
 {
     for (int i = 0; i < 2; ++i)
-        PostPress(table.host.form.PB, CellRect(PieceOrTarget(table)).ToQRect().center());
+        PostPress(table.host.form.boardCanvas, CellRect(PieceOrTarget(table)).ToQRect().center());
 }
 
 // A game near its end, so that many games end within the run: a crowded
@@ -147,21 +147,21 @@ void TestMonkey::LoadCrowdedPosition(Table& table)
 // The settings: a few random changes, then "Новая игра", "Продолжить", Esc or Enter.
 void TestMonkey::UseTheDialog(Table& table)
 {
-    TForm2& dialog = table.host.dialog;
+    SettingsDialog& dialog = table.host.dialog;
     const Game& game = table.host.form.game;
     const int changes = Roll(4);
     for (int i = 0; i < changes; ++i) {
         const int player = Roll(PlayerCount) + 1;
         switch (Roll(3)) {
         case 0:
-            QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Image%1").arg(2 * player)), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("kind%1").arg(player)), Qt::LeftButton);
             break;
         case 1:
-            QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(player)),
+            QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("behaviour%1").arg(player)),
                             Chance(50) ? Qt::Key_Down : Qt::Key_Up);
             break;
         default:
-            QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox1")), Qt::LeftButton,
+            QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("removeLosers")), Qt::LeftButton,
                               {}, QPoint(6, 8));
             break;
         }
@@ -169,9 +169,9 @@ void TestMonkey::UseTheDialog(Table& table)
     }
     const int roll = Roll(100);
     if (roll < 30)
-        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("AVCoolBtn1")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("newGame")), Qt::LeftButton);
     else if (roll < 65)
-        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("AVCoolBtn2")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("continue")), Qt::LeftButton);
     else
         QTest::keyClick(&dialog, roll < 85 ? Qt::Key_Escape : Qt::Key_Return);
     // A close with fewer than two players is refused; an allowed close after
@@ -251,11 +251,11 @@ const char* TestMonkey::PlayOn(Table& table)
         return "a piece and a target";
     }
     if (roll < 63) {
-        PressThroughWindow(table, window.form.Button2);
+        PressThroughWindow(table, window.form.hintButton);
         return "a hint";
     }
     if (roll < 65) {
-        PressThroughWindow(table, window.form.Button1);
+        PressThroughWindow(table, window.form.settingsButton);
         return "Настройка";
     }
     if (roll < 68) {

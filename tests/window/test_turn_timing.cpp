@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(host.form.board.RunningConversions, 0);
         host.form.board.Timer1.stop();
         const std::string before = BoardText(host.form.game.Board);
-        PostPress(host.form.PB, CellRect(10, 10).ToQRect().center());
-        PostPress(host.form.PB, CellRect(8, 10).ToQRect().center());
+        PostPress(host.form.boardCanvas, CellRect(10, 10).ToQRect().center());
+        PostPress(host.form.boardCanvas, CellRect(8, 10).ToQRect().center());
         host.form.board.Timer1Timer();
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
         QCOMPARE(host.form.game.CurrentPlayer, 2);
@@ -100,17 +100,17 @@ private slots:
             if (pressed || !host.dialog.isVisible() || !host.form.board.Timer2.isActive())
                 return;
             pressed = true;
-            host.dialog.AVCoolBtn1Click();
+            host.dialog.StartNewGame();
             gamesRightAfter = host.form.game.GameNumber;
             // At once "Настройка" again, and this time "Продолжить".
-            QTimer::singleShot(0, host.form.Button1, &QPushButton::click);
+            QTimer::singleShot(0, host.form.settingsButton, &QPushButton::click);
         });
         poll.start();
-        host.form.Button1->click();
+        host.form.settingsButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(pressed, HangLimit);
         QCOMPARE(gamesRightAfter, games + 1);
         QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);
-        host.dialog.AVCoolBtn2Click();
+        host.dialog.ContinueGame();
         QVERIFY(!host.dialog.isVisible());
         // The old messages' wait went with the old game, and long after it
         // would have ended there is still the one fresh game.
@@ -150,21 +150,21 @@ private slots:
                 return;
             changed = true;
             // The kind picture of red cycles computer, person, out.
-            auto* picture = host.dialog.findChild<QLabel*>(QStringLiteral("Image4"));
+            auto* picture = host.dialog.findChild<QLabel*>(QStringLiteral("kind2"));
             for (int i = 0; i < clicks; ++i)
-                host.dialog.ImageClick(picture);
-            host.dialog.AVCoolBtn2Click();
+                host.dialog.CycleKind(picture);
+            host.dialog.ContinueGame();
         });
         poll.start();
-        host.form.Button1->click();
+        host.form.settingsButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(changed, HangLimit);
         QVERIFY(!host.dialog.isVisible());
 
         if (clicks == 1) {
             QCOMPARE(host.form.game.Players[2].Kind, pkHuman);
             QVERIFY(!host.form.board.WaitTimer.isActive());
-            QVERIFY(host.form.Button2->isEnabled());
-            QCOMPARE(host.form.PB->cursor().shape(), Qt::BitmapCursor);
+            QVERIFY(host.form.hintButton->isEnabled());
+            QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::BitmapCursor);
             QTest::qWait(800);
             QCOMPARE(host.form.game.CurrentPlayer, 2);
             QVERIFY(host.form.board.AwaitsMove());
@@ -190,15 +190,15 @@ private slots:
             "3333333333", "3333333333", "3333333333", "3333333333", "333333333.",
         }, "ch---", 2);
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
-        QCOMPARE(host.form.PB->cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::WaitCursor);
         QTRY_VERIFY_WITH_TIMEOUT(host.form.game.GameOver, HangLimit);
         QCOMPARE(int(host.form.game.ActiveCount), 0);
-        QCOMPARE(host.form.PB->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!host.form.board.AwaitsMove());
         // A press on the board opens the settings.
         host.Click({5, 5});
         QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);
-        host.dialog.AVCoolBtn2Click();
+        host.dialog.ContinueGame();
     }
 };
 

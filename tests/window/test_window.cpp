@@ -7,10 +7,10 @@
 #include "ClipShown.h"
 
 #include "ClipControl.h"
+#include "MainWindow.h"
 #include "PaintBox.h"
 #include "QtTranslation.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 #include "Waits.h"
 
 #include <QAbstractButton>
@@ -54,12 +54,12 @@ struct NoActivation : QObject {
 };
 
 // Runs action on the settings dialog once it shows.
-void WhenDialogShows(std::function<void(TForm2*)> action)
+void WhenDialogShows(std::function<void(SettingsDialog*)> action)
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget())) {
             poll->deleteLater();
             poll->stop();
             action(dialog);
@@ -98,8 +98,8 @@ private slots:
     void properties();
     void layout_data();
     void layout();
-    void formResize_data();
-    void formResize();
+    void layOutForSize_data();
+    void layOutForSize();
     void firstGameAtTheFirstShowingOnly();
     void exitQuestionOnEveryWayOfClosing();
     void exitQuestionInRussian_data();
@@ -115,7 +115,7 @@ void TestWindow::initTestCase()
 
 void TestWindow::properties()
 {
-    TForm1 form;
+    MainWindow form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Ovilane"));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 108, 0));
     QCOMPARE(form.font().family(), QStringLiteral("Arial cyr"));
@@ -135,8 +135,8 @@ void TestWindow::properties()
         QVERIFY(form.board.Animators()[i]->x() < 0);
         QVERIFY(!form.board.Animators()[i]->IsOpen());
     }
-    QVERIFY(!form.SelAVI->IsOpen());
-    QCOMPARE(form.PB->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!form.selectionClip->IsOpen());
+    QCOMPARE(form.boardCanvas->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestWindow::layout_data()
@@ -144,21 +144,21 @@ void TestWindow::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 500, 500) << "";
-    QTest::newRow("PB") << "PB" << QRect(0, 0, 500, 500) << "";
-    QTest::newRow("Label4") << "Label4" << QRect(512, 372, -1, -1) << "";
-    QTest::newRow("Label5") << "Label5" << QRect(512, 388, -1, -1) << "";
-    QTest::newRow("Panel1") << "Panel1" << QRect(6, 6, 121, 49) << "";
-    QTest::newRow("Image2") << "Image2" << QRect(6, 55, 121, 72) << "";
+    QTest::newRow("boardPicture") << "boardPicture" << QRect(0, 0, 500, 500) << "";
+    QTest::newRow("boardCanvas") << "boardCanvas" << QRect(0, 0, 500, 500) << "";
+    QTest::newRow("ratedLine") << "ratedLine" << QRect(512, 372, -1, -1) << "";
+    QTest::newRow("tiesLine") << "tiesLine" << QRect(512, 388, -1, -1) << "";
+    QTest::newRow("turnCaptionPanel") << "turnCaptionPanel" << QRect(6, 6, 121, 49) << "";
+    QTest::newRow("turnPiece") << "turnPiece" << QRect(6, 55, 121, 72) << "";
     // At rest the selection clip is parked off the window, a single pixel.
-    QTest::newRow("SelAVI") << "SelAVI" << QRect(-100, 36, 1, 1) << "";
-    QTest::newRow("Button1") << "Button1" << QRect(512, 332, 97, 37) << "Настройка";
-    QTest::newRow("Panel5") << "Panel5" << QRect(6, 6, 251, 41) << "";
-    QTest::newRow("Panel3") << "Panel3" << QRect(6, 47, 251, 40) << "";
-    QTest::newRow("Panel6") << "Panel6" << QRect(7, 4, 45, 32) << "--";
-    QTest::newRow("Panel8") << "Panel8" << QRect(103, 4, 45, 32) << "--";
-    QTest::newRow("Panel10") << "Panel10" << QRect(199, 4, 45, 32) << "--";
-    QTest::newRow("Button2") << "Button2" << QRect(612, 332, 93, 37) << "Подсказка";
+    QTest::newRow("selectionClip") << "selectionClip" << QRect(-100, 36, 1, 1) << "";
+    QTest::newRow("settingsButton") << "settingsButton" << QRect(512, 332, 97, 37) << "Настройка";
+    QTest::newRow("scoreCaptionPanel") << "scoreCaptionPanel" << QRect(6, 6, 251, 41) << "";
+    QTest::newRow("scoreRow") << "scoreRow" << QRect(6, 47, 251, 40) << "";
+    QTest::newRow("score1") << "score1" << QRect(7, 4, 45, 32) << "--";
+    QTest::newRow("score3") << "score3" << QRect(103, 4, 45, 32) << "--";
+    QTest::newRow("score5") << "score5" << QRect(199, 4, 45, 32) << "--";
+    QTest::newRow("hintButton") << "hintButton" << QRect(612, 332, 93, 37) << "Подсказка";
 }
 
 void TestWindow::layout()
@@ -166,12 +166,22 @@ void TestWindow::layout()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    TForm1 form;
+    MainWindow form;
     const std::map<QString, QWidget*> widgets{
-        {"Image1", form.Image1}, {"PB", form.PB}, {"Label4", form.Label4}, {"Label5", form.Label5},
-        {"Panel1", form.Panel1}, {"Image2", form.Image2}, {"SelAVI", form.SelAVI}, {"Button1", form.Button1},
-        {"Panel5", form.Panel5}, {"Panel3", form.Panel3}, {"Panel6", form.ScorePanels[1]},
-        {"Panel8", form.ScorePanels[3]}, {"Panel10", form.ScorePanels[5]}, {"Button2", form.Button2},
+        {"boardPicture", form.boardPicture},
+        {"boardCanvas", form.boardCanvas},
+        {"ratedLine", form.ratedLine},
+        {"tiesLine", form.tiesLine},
+        {"turnCaptionPanel", form.turnCaptionPanel},
+        {"turnPiece", form.turnPiece},
+        {"selectionClip", form.selectionClip},
+        {"settingsButton", form.settingsButton},
+        {"scoreCaptionPanel", form.scoreCaptionPanel},
+        {"scoreRow", form.scoreRow},
+        {"score1", form.scoreLabels[1]},
+        {"score3", form.scoreLabels[3]},
+        {"score5", form.scoreLabels[5]},
+        {"hintButton", form.hintButton},
     };
     QWidget* widget = widgets.at(name);
     if (geometry.width() < 0)
@@ -182,43 +192,43 @@ void TestWindow::layout()
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), text);
-    QCOMPARE(form.Panel2->size(), QSize(133, 133));
-    QCOMPARE(form.Panel4->size(), QSize(263, 93));
+    QCOMPARE(form.turnPanel->size(), QSize(133, 133));
+    QCOMPARE(form.scorePanel->size(), QSize(263, 93));
 }
 
-void TestWindow::formResize_data()
+void TestWindow::layOutForSize_data()
 {
     QTest::addColumn<int>("clientWidth");
-    QTest::addColumn<int>("panel2Left");
-    QTest::addColumn<int>("panel4Left");
+    QTest::addColumn<int>("turnPanelLeft");
+    QTest::addColumn<int>("scorePanelLeft");
     // From the design's width up; a narrower window shows it all zoomed.
     QTest::newRow("1017") << 1017 << 692 << 627;
     QTest::newRow("764 divides to 132") << 764 << 566 << 501;
     QTest::newRow("763, the design's width") << 763 << 565 << 500;
 }
 
-void TestWindow::formResize()
+void TestWindow::layOutForSize()
 {
     QFETCH(int, clientWidth);
-    QFETCH(int, panel2Left);
-    QFETCH(int, panel4Left);
-    TForm1 form;
+    QFETCH(int, turnPanelLeft);
+    QFETCH(int, scorePanelLeft);
+    MainWindow form;
     form.show();
     // Once active, the window has been fitted to the screen; then resize it.
     QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
     form.resize(clientWidth, 600);
     QTRY_COMPARE_WITH_TIMEOUT(form.width(), clientWidth, HangLimit);
-    QCOMPARE(form.Panel2->pos(), QPoint(panel2Left, 30));
-    QCOMPARE(form.Panel4->pos(), QPoint(panel4Left, 193));
+    QCOMPARE(form.turnPanel->pos(), QPoint(turnPanelLeft, 30));
+    QCOMPARE(form.scorePanel->pos(), QPoint(scorePanelLeft, 193));
     // Nothing else moves.
-    QCOMPARE(form.Button1->pos(), QPoint(512, 332));
-    QCOMPARE(form.Label4->pos(), QPoint(512, 372));
+    QCOMPARE(form.settingsButton->pos(), QPoint(512, 332));
+    QCOMPARE(form.ratedLine->pos(), QPoint(512, 372));
 }
 
 void TestWindow::firstGameAtTheFirstShowingOnly()
 {
-    TForm1 form;
-    TForm2 dialog(form.game, form.CellImages(), &form);
+    MainWindow form;
+    SettingsDialog dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     QCOMPARE(form.game.GameNumber, 0u);
     // Shown, but the window never learns of an activation.
@@ -229,22 +239,22 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
     QCOMPARE(BoardText(form.game.Board), StartPosition());
     QCOMPARE(form.game.CurrentPlayer, 1);
-    QCOMPARE(form.ScorePanels[1]->text(), QStringLiteral("01"));
+    QCOMPARE(form.scoreLabels[1]->text(), QStringLiteral("01"));
     QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
     // The clips open once read after the first paint, the animators still
     // parked, and the human's suggestion then shows blue's selection loop.
-    QTRY_VERIFY_WITH_TIMEOUT(form.SelAVI->IsPlaying(), HangLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(form.selectionClip->IsPlaying(), HangLimit);
     for (int i = 1; i <= 8; ++i) {
         QCOMPARE(form.board.Animators()[i]->FrameCount(), 130);
         QVERIFY(form.board.Animators()[i]->x() < 0);
     }
     QVERIFY(form.board.HasSelection);
-    QCOMPARE(form.SelAVI->FrameCount(), 35);
-    QVERIFY(ShownOnWindow(form.SelAVI));
-    QVERIFY(form.SelAVI->IsPlaying());
-    QCOMPARE(form.SelAVI->pos(), CellRect(form.board.Selected).ToQRect().topLeft());
-    QCOMPARE(form.SelAVI->StartFrame(), 1);
-    QCOMPARE(form.SelAVI->StopFrame(), 7);
+    QCOMPARE(form.selectionClip->FrameCount(), 35);
+    QVERIFY(ShownOnWindow(form.selectionClip));
+    QVERIFY(form.selectionClip->IsPlaying());
+    QCOMPARE(form.selectionClip->pos(), CellRect(form.board.Selected).ToQRect().topLeft());
+    QCOMPARE(form.selectionClip->StartFrame(), 1);
+    QCOMPARE(form.selectionClip->StopFrame(), 7);
 
     // Shown again and activated now: no second game.
     form.hide();
@@ -261,11 +271,11 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     // Nor does coming back from the settings dialog with "Продолжить",
     // opened by Enter on the focused settings button.
     bool shown = false;
-    WhenDialogShows([&](TForm2* d) {
+    WhenDialogShows([&](SettingsDialog* d) {
         shown = true;
-        d->AVCoolBtn2Click();
+        d->ContinueGame();
     });
-    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QCOMPARE(QApplication::focusWidget(), form.settingsButton);
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(shown, HangLimit);
     QTest::qWait(100);
@@ -274,8 +284,8 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
 
 void TestWindow::exitQuestionOnEveryWayOfClosing()
 {
-    TForm1 form;
-    TForm2 dialog(form.game, form.CellImages(), &form);
+    MainWindow form;
+    SettingsDialog dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
@@ -284,7 +294,7 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
     {
         Answer cancel(QMessageBox::Cancel);
         // Esc reaches the window whichever control has the focus.
-        QCOMPARE(QApplication::focusWidget(), form.Button1);
+        QCOMPARE(QApplication::focusWidget(), form.settingsButton);
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(cancel.boxes, 1, HangLimit);
         QCOMPARE(cancel.text, QStringLiteral("Желаете выйти из программы?"));
@@ -323,7 +333,7 @@ void TestWindow::exitQuestionInRussian()
     // Qt's own texts follow the translation, the question's buttons do not.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") == QStringLiteral("Отмена"), translationFound);
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form, HangLimit));
     QStringList texts;
@@ -345,8 +355,8 @@ void TestWindow::exitQuestionInRussian()
 
 void TestWindow::freshGameDiscardsTheOldMovesConversions()
 {
-    TForm1 form;
-    TForm2 dialog(form.game, form.CellImages(), &form);
+    MainWindow form;
+    SettingsDialog dialog(form.game, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
@@ -361,14 +371,14 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
     const QPoint piece = CellRect(1, 1).ToQRect().center();
     const QPoint target = CellRect(3, 2).ToQRect().center();
-    QTest::mouseClick(form.PB, Qt::LeftButton, {}, piece);
-    QTest::mouseClick(form.PB, Qt::LeftButton, {}, target);
+    QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, piece);
+    QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, target);
     QCOMPARE(form.board.RunningConversions, 2);
     QVERIFY(form.board.Timer1.isActive());
 
     // "Настройка" during the conversions, then "Новая игра".
-    WhenDialogShows([](TForm2* d) { d->AVCoolBtn1Click(); });
-    form.Button1Click();
+    WhenDialogShows([](SettingsDialog* d) { d->StartNewGame(); });
+    form.OpenSettings();
     QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 2u, HangLimit);
     QCOMPARE(form.board.RunningConversions, 0);
     for (int i = 1; i <= 8; ++i)

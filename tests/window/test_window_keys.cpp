@@ -42,13 +42,13 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
-        QCOMPARE(Focused(), host.form.Button1);
-        const QList<QWidget*> forward{host.form.Button2, host.form.PB, host.form.Button1};
+        QCOMPARE(Focused(), host.form.settingsButton);
+        const QList<QWidget*> forward{host.form.hintButton, host.form.boardCanvas, host.form.settingsButton};
         for (QWidget* next : forward) {
             Key(host, Qt::Key_Tab);
             QCOMPARE(Focused(), next);
         }
-        const QList<QWidget*> back{host.form.PB, host.form.Button2, host.form.Button1};
+        const QList<QWidget*> back{host.form.boardCanvas, host.form.hintButton, host.form.settingsButton};
         for (QWidget* next : back) {
             Key(host, Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(Focused(), next);
@@ -63,17 +63,17 @@ private slots:
         host.Setup(Capture, "hc---");
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
         // A click on the hint button takes the focus, as a button does.
-        QTest::mouseClick(host.form.Button2, Qt::LeftButton);
-        QCOMPARE(Focused(), host.form.Button2);
+        QTest::mouseClick(host.form.hintButton, Qt::LeftButton);
+        QCOMPARE(Focused(), host.form.hintButton);
         // A click on the board does not.
         host.Click({1, 1});
-        QCOMPARE(Focused(), host.form.Button2);
+        QCOMPARE(Focused(), host.form.hintButton);
         host.Click({3, 2});
         // The computers' turn disables the hint button: its focus goes to
         // the settings button, as before the board was in the chain.
         QTRY_COMPARE_WITH_TIMEOUT(host.form.game.CurrentPlayer, 2, HangLimit);
-        QVERIFY(!host.form.Button2->isEnabled());
-        QCOMPARE(Focused(), host.form.Button1);
+        QVERIFY(!host.form.hintButton->isEnabled());
+        QCOMPARE(Focused(), host.form.settingsButton);
     }
 
     void aTurnByKeysFromTheBoard()
@@ -85,7 +85,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
         Key(host, Qt::Key_Tab);
         Key(host, Qt::Key_Tab);
-        QCOMPARE(Focused(), host.form.PB);
+        QCOMPARE(Focused(), host.form.boardCanvas);
         BoardView& board = host.form.board;
         const CellPoint to = host.form.evaluator.BestTo;
         QCOMPARE(board.FocusCell(), to);
@@ -98,7 +98,7 @@ private slots:
         // and G then Enter plays its suggestion.
         QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 2 && board.AwaitsMove(), HangLimit);
         QCOMPARE(host.form.game.CurrentPlayer, 1);
-        QCOMPARE(Focused(), host.form.PB);
+        QCOMPARE(Focused(), host.form.boardCanvas);
         QCOMPARE(board.FocusCell(), to);
         const CellPoint next = host.form.evaluator.BestTo;
         Key(host, Qt::Key_G);
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(host.form.isVisible());
         QCOMPARE(BoardText(host.form.game.Board), before);
         // The window's focus is still the board's.
-        QCOMPARE(host.form.focusWidget(), host.form.PB);
+        QCOMPARE(host.form.focusWidget(), host.form.boardCanvas);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "AccessFactory.h"
 #include "AccessHints.h"
@@ -12,8 +12,8 @@
 #include "QuitWithoutTeardown.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
+#include "SettingsDialog.h"
 #include "ShadowLabel.h"
-#include "Unit2.h"
 #include "WorkArea.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ private:
 };
 }  // namespace
 
-TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
+MainWindow::MainWindow(RandomSource* randomSource, QWidget* parent)
     : QWidget(parent),
       random(randomSource ? *randomSource : clock),
       evaluator(random),
@@ -108,149 +108,185 @@ TForm1::TForm1(RandomSource* randomSource, QWidget* parent)
     setGeometry(192, 110, 763, 489);
     setMinimumSize(ZoomLayout::MinimumSize());
 
-    CreateComponents();
-    FormCreate();
+    CreateWidgets();
+    PrepareGame();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     KeepDialogsWithWindow(*this);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     // The buttons go after this part of the window, and their focus with them.
     disconnect(focusKeeper);
 }
 
-void TForm1::CreateComponents()
+void MainWindow::CreateWidgets()
 {
-    // In the design's creation order: later components lie on top.
-    // Every place and font through the layout, which zooms them all in a
-    // window smaller than the design.
-    Image1 = new QLabel(this);
-    layout.Place(Image1, QRect(0, 0, 500, 500));
-    Image1->setScaledContents(true);
+    // In this order: later widgets lie on top. Every place and font through
+    // the layout, which zooms them all in a window smaller than the design.
+    CreateBoard();
+    CreateStatisticsLines();
+    CreateTurnPanel();
+    CreateSelectionClip();
+    CreateSettingsButton();
+    CreateScorePanel();
+    CreateHintButton();
+    ChainFocus();
+}
+
+// The board's picture and the canvas the board draws on over it.
+void MainWindow::CreateBoard()
+{
+    boardPicture = new QLabel(this);
+    layout.Place(boardPicture, QRect(0, 0, 500, 500));
+    boardPicture->setScaledContents(true);
     // The board's cells say what the picture under them shows.
-    SetDecoration(Image1);
+    SetDecoration(boardPicture);
 
-    PB = new PaintBox(this);
-    layout.Place(PB, QRect(0, 0, 500, 500));
+    boardCanvas = new PaintBox(this);
+    layout.Place(boardCanvas, QRect(0, 0, 500, 500));
+}
 
-    Label4 = new QLabel(this);
-    layout.PlaceSized(Label4, QPoint(512, 372));
-    Label5 = new QLabel(this);
-    layout.PlaceSized(Label5, QPoint(512, 388));
+// The two statistics lines under the buttons.
+void MainWindow::CreateStatisticsLines()
+{
+    ratedLine = new QLabel(this);
+    layout.PlaceSized(ratedLine, QPoint(512, 372));
+    tiesLine = new QLabel(this);
+    layout.PlaceSized(tiesLine, QPoint(512, 388));
+}
 
-    Panel2 = MakePanel(layout, this, QRect(284, 32, 133, 133), QFrame::Raised);
-    Image2 = new QLabel(Panel2);
-    layout.Place(Image2, QRect(6, 55, 121, 72));
-    Image2->setScaledContents(true);
-    Panel1 = new QFrame(Panel2);
-    layout.Place(Panel1, QRect(6, 6, 121, 49));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(layout, Panel1, QSize(121, 49));
-    auto* caption1 = new ShadowLabel(QStringLiteral("Играют"), Panel1);
-    layout.SetFont(caption1, DesignFont(27, true));
-    layout.Place(caption1, QRect(7, 7, 121 - 14, 49 - 14));
-    RxLabel1 = caption1;
+// The piece of the player to move under the caption "Играют".
+void MainWindow::CreateTurnPanel()
+{
+    turnPanel = MakePanel(layout, this, QRect(284, 32, 133, 133), QFrame::Raised);
+    turnPiece = new QLabel(turnPanel);
+    layout.Place(turnPiece, QRect(6, 55, 121, 72));
+    turnPiece->setScaledContents(true);
+    turnCaptionPanel = new QFrame(turnPanel);
+    layout.Place(turnCaptionPanel, QRect(6, 6, 121, 49));
+    turnCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AddInnerBevel(layout, turnCaptionPanel, QSize(121, 49));
+    auto* caption = new ShadowLabel(QStringLiteral("Играют"), turnCaptionPanel);
+    layout.SetFont(caption, DesignFont(27, true));
+    layout.Place(caption, QRect(7, 7, 121 - 14, 49 - 14));
+    turnCaption = caption;
+}
 
+void MainWindow::CreateSelectionClip()
+{
     // The board places the selection clip over a cell at its zoom.
-    SelAVI = new ClipControl(this);
-    SelAVI->setGeometry(504, 36, 35, 35);
-    SelAVI->hide();
+    selectionClip = new ClipControl(this);
+    selectionClip->setGeometry(504, 36, 35, 35);
+    selectionClip->hide();
+}
 
-    Button1 = new QPushButton(QStringLiteral("Настройка"), this);
-    layout.Place(Button1, QRect(512, 332, 97, 37));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+void MainWindow::CreateSettingsButton()
+{
+    settingsButton = new QPushButton(QStringLiteral("Настройка"), this);
+    layout.Place(settingsButton, QRect(512, 332, 97, 37));
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+}
 
-    Panel4 = MakePanel(layout, this, QRect(52, 220, 263, 93), QFrame::Raised);
-    Panel5 = new QFrame(Panel4);
-    layout.Place(Panel5, QRect(6, 6, 251, 41));
-    Panel5->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(layout, Panel5, QSize(251, 41));
-    auto* caption2 = new ShadowLabel(QStringLiteral("Счёт"), Panel5);
-    layout.SetFont(caption2, DesignFont(27, true));
-    layout.Place(caption2, QRect(7, 7, 251 - 14, 41 - 14));
-    RxLabel2 = caption2;
+// The scores of the five players in their colours under the caption "Счёт".
+void MainWindow::CreateScorePanel()
+{
+    scorePanel = MakePanel(layout, this, QRect(52, 220, 263, 93), QFrame::Raised);
+    scoreCaptionPanel = new QFrame(scorePanel);
+    layout.Place(scoreCaptionPanel, QRect(6, 6, 251, 41));
+    scoreCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AddInnerBevel(layout, scoreCaptionPanel, QSize(251, 41));
+    auto* caption = new ShadowLabel(QStringLiteral("Счёт"), scoreCaptionPanel);
+    layout.SetFont(caption, DesignFont(27, true));
+    layout.Place(caption, QRect(7, 7, 251 - 14, 41 - 14));
+    scoreCaption = caption;
 
-    Panel3 = new QFrame(Panel4);
-    layout.Place(Panel3, QRect(6, 47, 251, 40));
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    layout.SetFont(Panel3, DesignFont(32, true));
+    scoreRow = new QFrame(scorePanel);
+    layout.Place(scoreRow, QRect(6, 47, 251, 40));
+    scoreRow->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    layout.SetFont(scoreRow, DesignFont(32, true));
     static constexpr std::array<int, 6> lefts{0, 7, 55, 103, 151, 199};
     for (int p = 1; p <= PlayerCount; ++p) {
-        auto* panel = new QLabel(QStringLiteral("--"), Panel3);
-        layout.Place(panel, QRect(lefts[p], 4, 45, 32));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setAlignment(Qt::AlignCenter);
-        layout.SetFont(panel, DesignFont(32, true));
-        QPalette colours = panel->palette();
+        auto* score = new QLabel(QStringLiteral("--"), scoreRow);
+        layout.Place(score, QRect(lefts[p], 4, 45, 32));
+        score->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        score->setAlignment(Qt::AlignCenter);
+        layout.SetFont(score, DesignFont(32, true));
+        QPalette colours = score->palette();
         const uint32_t c = PlayerInfo[p].Color;
         colours.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        panel->setPalette(colours);
-        ScorePanels[p] = panel;
+        score->setPalette(colours);
+        scoreLabels[p] = score;
     }
+}
 
-    Button2 = new QPushButton(QStringLiteral("Подсказка"), this);
-    layout.Place(Button2, QRect(612, 332, 93, 37));
+void MainWindow::CreateHintButton()
+{
+    hintButton = new QPushButton(QStringLiteral("Подсказка"), this);
+    layout.Place(hintButton, QRect(612, 332, 93, 37));
+}
 
+void MainWindow::ChainFocus()
+{
     // Tab goes round the two buttons and the board; the settings button has
     // the focus first. Enter presses the focused button, as Space does.
-    Button1->setAutoDefault(true);
-    Button2->setAutoDefault(true);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, PB);
-    Button1->setFocus();
+    settingsButton->setAutoDefault(true);
+    hintButton->setAutoDefault(true);
+    setTabOrder(settingsButton, hintButton);
+    setTabOrder(hintButton, boardCanvas);
+    settingsButton->setFocus();
     KeepFocusOffTheBoard();
 }
 
-void TForm1::KeepFocusOffTheBoard()
+void MainWindow::KeepFocusOffTheBoard()
 {
     // The hint button that had the focus is disabled at a computer's turn,
     // and the toolkit passes its focus on along the chain, to the board. As
     // before the board took the focus, it goes to the settings button: only
     // a key brings the focus to the board.
     focusKeeper = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old == Button2 && now == PB && !Button2->isEnabled())
-            Button1->setFocus(Qt::OtherFocusReason);
+        if (old == hintButton && now == boardCanvas && !hintButton->isEnabled())
+            settingsButton->setFocus(Qt::OtherFocusReason);
     });
 }
 
-void TForm1::FormCreate()
+void MainWindow::PrepareGame()
 {
     game.SetDefaults();
 
-    FitToScreen();
+    FitToWorkArea();
 
     // The clips are found beside the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     BoardWidgets widgets;
     widgets.Window = this;
-    widgets.PB = PB;
-    widgets.SelAVI = SelAVI;
-    widgets.Image2 = Image2;
-    widgets.ScorePanels = ScorePanels;
-    widgets.Label4 = Label4;
-    widgets.Label5 = Label5;
-    widgets.Button2 = Button2;
+    widgets.PB = boardCanvas;
+    widgets.SelAVI = selectionClip;
+    widgets.Image2 = turnPiece;
+    widgets.ScorePanels = scoreLabels;
+    widgets.Label4 = ratedLine;
+    widgets.Label5 = tiesLine;
+    widgets.Button2 = hintButton;
     WireBoard(board, widgets);
     // The clips are read once the first board is on the screen.
     board.HoldClipsUntilOpened();
-    board.OpenSettings = [this] { Button1Click(); };
+    board.OpenSettings = [this] { OpenSettings(); };
 }
 
-void TForm1::FitToScreen()
+void MainWindow::FitToWorkArea()
 {
     FillWorkArea(*this);
 }
 
-void TForm1::FormActivate()
+void MainWindow::StartFirstGame()
 {
     game.StartGame();
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The first showing starts the first game, whether or not the window
@@ -259,14 +295,14 @@ void TForm1::showEvent(QShowEvent* event)
     // Later showings, as after a minimised window comes back, start nothing.
     if (!started) {
         started = true;
-        FormActivate();
+        StartFirstGame();
         new FirstExposure(windowHandle(), [this] {
             // Framed by now, if there is a window manager, even one that
             // never activates the window.
-            FitToScreen();
+            FitToWorkArea();
             // The picture the board drew, for the ratio it is drawn at;
             // the board covers it, so it need not hold up the first paint.
-            Image1->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), PB->CanvasRatio()));
+            boardPicture->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), boardCanvas->CanvasRatio()));
             // Only then the clips, off the screen's thread: loading the
             // decoder with its libraries and decoding every frame.
             board.OpenClipsInBackground();
@@ -274,46 +310,46 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // By the first activation the window manager has framed the window:
     // fit it to the screen again, frame included.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated) {
         activated = true;
-        FitToScreen();
+        FitToWorkArea();
     }
 }
 
-void TForm1::FormResize()
+void MainWindow::LayOutForSize()
 {
     // Below the design size everything shows at the zoom that fits; the
     // panels are centred on the strip right of the board as in a window
     // of the design's pixels as wide as this one at that zoom.
     const qreal zoom = ZoomLayout::ZoomFor(size());
     layout.SetZoom(zoom);
-    PB->SetZoom(zoom);
+    boardCanvas->SetZoom(zoom);
     const int clientWidth = int(width() / zoom);
-    const QSize panel2(133, 133), panel4(263, 93);
-    const QPoint at2((clientWidth - 500) / 2 - panel2.width() / 2 + 500, 30);
-    const QPoint at4((clientWidth - 500) / 2 - panel4.width() / 2 + 500, at2.y() + panel2.height() + 30);
-    layout.Place(Panel2, QRect(at2, panel2));
-    layout.Place(Panel4, QRect(at4, panel4));
+    const QSize turnSize(133, 133), scoreSize(263, 93);
+    const QPoint turnAt((clientWidth - 500) / 2 - turnSize.width() / 2 + 500, 30);
+    const QPoint scoreAt((clientWidth - 500) / 2 - scoreSize.width() / 2 + 500, turnAt.y() + turnSize.height() + 30);
+    layout.Place(turnPanel, QRect(turnAt, turnSize));
+    layout.Place(scorePanel, QRect(scoreAt, scoreSize));
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    LayOutForSize();
 }
 
-void TForm1::FormKeyDown(int key)
+void MainWindow::CloseOnEscape(int key)
 {
     if (key == Qt::Key_Escape)
         close();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
@@ -322,12 +358,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // on to this window must not count a second time.
         QWidget* first = focusWidget() ? focusWidget() : this;
         if (target == first && target->window() == this)
-            FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+            CloseOnEscape(static_cast<QKeyEvent*>(event)->key());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool TForm1::FormCloseQuery()
+bool MainWindow::ConfirmQuit()
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
                                 QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel, this);
@@ -340,30 +376,30 @@ bool TForm1::FormCloseQuery()
     return yes;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(FormCloseQuery());
+    event->setAccepted(ConfirmQuit());
     // Nothing to save: where Qt's teardown is unsafe the game ends here.
     if (event->isAccepted())
         QuitWithoutTeardown();
 }
 
-void TForm1::SetSettingsDialog(TForm2* dialog)
+void MainWindow::SetSettingsDialog(SettingsDialog* dialog)
 {
-    form2 = dialog;
-    connect(form2, &QDialog::finished, this, &TForm1::SettingsClosed);
+    settingsDialog = dialog;
+    connect(settingsDialog, &QDialog::finished, this, &MainWindow::SettingsClosed);
 }
 
-void TForm1::Button1Click()
+void MainWindow::OpenSettings()
 {
     // The dialog is window-modal and returns at once; the game goes on
     // behind it, and its close continues in SettingsClosed.
-    if (!form2 || form2->isVisible())
+    if (!settingsDialog || settingsDialog->isVisible())
         return;
-    form2->open();
+    settingsDialog->open();
 }
 
-void TForm1::SettingsClosed()
+void MainWindow::SettingsClosed()
 {
     // The dialog has already handed its settings to the running game.
     if (!game.RestartRequested) {

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "SettingsDialog.h"
 
 #include "AccessHints.h"
 #include "AccessText.h"
@@ -165,11 +165,11 @@ int TagOf(const QObject* object)
 
 }  // namespace
 
-TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
+SettingsDialog::SettingsDialog(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
     : QDialog(parent), game(game)
 {
     DialogWithCloseOnly(*this, DialogPlace::ScreenCentre);
-    setObjectName("Form2");
+    setObjectName("settingsDialog");
     setWindowTitle(QStringLiteral("Настройка игроков"));
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
@@ -177,53 +177,77 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
     dialogFont.setPixelSize(13);
     setFont(dialogFont);
 
-    auto* panel1 = new BevelPanel(this, false, 0);
-    panel1->setObjectName("Panel1");
-    panel1->setGeometry(0, 0, ClientWidth, 124);
+    CreatePlayerColumns();
+    CreateBehaviourCaption();
+    CreateRemovalBox();
+    CreateBehaviourLists();
+    CreateButtons();
+    ChainTabOrder();
+
+    LoadArt();
+    ShowPieces(cellImages);
+}
+
+// A column for each player: the piece above, the picture of the kind below.
+void SettingsDialog::CreatePlayerColumns()
+{
+    auto* columns = new BevelPanel(this, false, 0);
+    columns->setObjectName("playerColumns");
+    columns->setGeometry(0, 0, ClientWidth, 124);
 
     for (int i = 1; i <= PlayerCount; ++i) {
-        auto* column = new BevelPanel(panel1, false, 0);
-        column->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        auto* column = new BevelPanel(columns, false, 0);
+        column->setObjectName(QStringLiteral("playerColumn%1").arg(i));
         column->setGeometry(1 + (i - 1) * ColumnWidth, 1, ColumnWidth, 122);
 
         auto* upper = new BevelPanel(column, true, 5);
         upper->setGeometry(1, 1, 74, 56);
         auto* piece = new QLabel(upper);
-        piece->setObjectName(QStringLiteral("Image%1").arg(2 * i - 1));
+        piece->setObjectName(QStringLiteral("piece%1").arg(i));
         piece->setGeometry(7, 7, 60, 42);
         piece->setAlignment(Qt::AlignCenter);
         piece->setAccessibleName(DialogPieceName(i));
-        pieceImages[i] = piece;
+        pieces[i] = piece;
 
         auto* lower = new BevelPanel(column, true, 5);
         lower->setGeometry(1, 57, 74, 64);
-        auto* kind = new ClickImage(lower, [this](QObject* sender) { ImageClick(sender); });
-        kind->setObjectName(QStringLiteral("Image%1").arg(2 * i));
+        auto* kind = new ClickImage(lower, [this](QObject* sender) { CycleKind(sender); });
+        kind->setObjectName(QStringLiteral("kind%1").arg(i));
         kind->setGeometry(7, 7, 60, 50);
         kind->setAlignment(Qt::AlignCenter);
         kind->setProperty("Tag", i);
-        SetPressAction(kind, [this, kind] { ImageClick(kind); });
+        SetPressAction(kind, [this, kind] { CycleKind(kind); });
         kindPictures[i] = kind;
     }
+}
 
-    label1 = new QLabel(QStringLiteral("Поведение"), this);
-    label1->setObjectName("Label1");
-    label1->setGeometry(4, 124, 66, 16);
+void SettingsDialog::CreateBehaviourCaption()
+{
+    behaviourCaption = new QLabel(QStringLiteral("Поведение"), this);
+    behaviourCaption->setObjectName("behaviourCaption");
+    behaviourCaption->setGeometry(4, 124, 66, 16);
+}
 
-    // The check box comes first in the tab order, then the five lists.
-    checkBox1 = new QCheckBox(QStringLiteral("Выносить проигравших с поля?"), this);
-    checkBox1->setObjectName("CheckBox1");
-    checkBox1->setGeometry(4, 172, 225, 17);
-    checkBox1->setChecked(true);
-    connect(checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+void SettingsDialog::CreateRemovalBox()
+{
+    // Made before the lists, though it comes after them in the tab order.
+    removeLosersBox = new QCheckBox(QStringLiteral("Выносить проигравших с поля?"), this);
+    removeLosersBox->setObjectName("removeLosers");
+    removeLosersBox->setGeometry(4, 172, 225, 17);
+    removeLosersBox->setChecked(true);
+    connect(removeLosersBox, &QCheckBox::clicked, this, [this] { StoreRemoval(); });
+}
 
+// A list of the three behaviours under each player's column.
+void SettingsDialog::CreateBehaviourLists()
+{
     QFont listFont(QStringLiteral("Arial Cyr"));
     listFont.setPixelSize(11);
     auto* listStyle = new CompactComboStyle;
     listStyle->setParent(this);
     for (int i = 1; i <= PlayerCount; ++i) {
         auto* box = new QComboBox(this);
-        box->setObjectName(QStringLiteral("ComboBox%1").arg(i));
+        box->setObjectName(QStringLiteral("behaviour%1").arg(i));
         box->setGeometry((i - 1) * ColumnWidth, 140, 77, 22);
         box->setStyle(listStyle);
         box->setFont(listFont);
@@ -238,21 +262,28 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
                 model->item(row)->setSizeHint(QSize(0, 14));
         box->setProperty("Tag", i);
         // Only a choice by the user stores a behaviour; loading the list does not.
-        connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
+        connect(box, &QComboBox::activated, this, [this, box] { StoreBehaviour(box); });
         SetListName(box, DialogListName(i));
-        comboBoxes[i] = box;
+        behaviourLists[i] = box;
     }
+}
 
-    avCoolBtn1 = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(), this);
-    avCoolBtn1->setObjectName("AVCoolBtn1");
-    avCoolBtn1->setGeometry(120, 200, 120, 40);
-    connect(avCoolBtn1, &GlyphButton::clicked, this, [this] { AVCoolBtn1Click(); });
+// "Новая игра" and "Продолжить"; their glyphs come with the art.
+void SettingsDialog::CreateButtons()
+{
+    newGameButton = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(), this);
+    newGameButton->setObjectName("newGame");
+    newGameButton->setGeometry(120, 200, 120, 40);
+    connect(newGameButton, &GlyphButton::clicked, this, [this] { StartNewGame(); });
 
-    avCoolBtn2 = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(), this);
-    avCoolBtn2->setObjectName("AVCoolBtn2");
-    avCoolBtn2->setGeometry(252, 200, 120, 40);
-    connect(avCoolBtn2, &GlyphButton::clicked, this, [this] { AVCoolBtn2Click(); });
+    continueButton = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(), this);
+    continueButton->setObjectName("continue");
+    continueButton->setGeometry(252, 200, 120, 40);
+    connect(continueButton, &GlyphButton::clicked, this, [this] { ContinueGame(); });
+}
 
+void SettingsDialog::ChainTabOrder()
+{
     // Column by column as the eye reads them, each kind picture before its
     // list; then the check box under the columns and the two buttons.
     QWidget* previous = nullptr;
@@ -263,17 +294,14 @@ TForm2::TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* pa
     };
     for (int i = 1; i <= PlayerCount; ++i) {
         chain(kindPictures[i]);
-        chain(comboBoxes[i]);
+        chain(behaviourLists[i]);
     }
-    chain(checkBox1);
-    chain(avCoolBtn1);
-    chain(avCoolBtn2);
-
-    LoadArt();
-    FormCreate(cellImages);
+    chain(removeLosersBox);
+    chain(newGameButton);
+    chain(continueButton);
 }
 
-void TForm2::LoadArt()
+void SettingsDialog::LoadArt()
 {
     // The kind pictures and the glyphs drawn for the scale of the dialog's screen.
     const qreal ratio = devicePixelRatioF();
@@ -282,40 +310,41 @@ void TForm2::LoadArt()
     artScale = ArtScale(ratio);
     for (int kind = 0; kind < 3; ++kind)
         kindImages[kind] = LoadScaledArt(QStringLiteral(":/images/kind%1.png").arg(kind), ratio);
-    avCoolBtn1->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_newgame.png"), ratio));
-    avCoolBtn2->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_continue.png"), ratio));
+    newGameButton->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_newgame.png"), ratio));
+    continueButton->SetGlyphs(LoadScaledArt(QStringLiteral(":/images/glyph_continue.png"), ratio));
 }
 
-void TForm2::FormCreate(const std::array<QPixmap, 6>& cellImages)
+void SettingsDialog::ShowPieces(const std::array<QPixmap, 6>& cellImages)
 {
     for (int i = 1; i <= PlayerCount; ++i)
-        pieceImages[i]->setPixmap(WithTransparentBackground(cellImages[i]));
+        pieces[i]->setPixmap(WithTransparentBackground(cellImages[i]));
 }
 
-void TForm2::FormActivate()
+void SettingsDialog::LoadControls()
 {
     game.RestartRequested = false;
     game.DialogOpen = true;
     for (int i = 1; i <= PlayerCount; ++i)
-        comboBoxes[i]->setEnabled(true);
+        behaviourLists[i]->setEnabled(true);
     for (int i = 1; i <= PlayerCount; ++i) {
         const PlayerSlot& slot = game.PlayerSettings[i];
         // A behaviour outside the list leaves no item chosen.
-        comboBoxes[i]->setCurrentIndex(slot.Behaviour >= bhCautious && slot.Behaviour <= bhAggressive ? slot.Behaviour - 1 : -1);
+        behaviourLists[i]->setCurrentIndex(
+            slot.Behaviour >= bhCautious && slot.Behaviour <= bhAggressive ? slot.Behaviour - 1 : -1);
         int picture = 2;
         if (slot.Kind == pkComputer)
             picture = 0;
         else if (slot.Kind == pkHuman)
             picture = 1;
         else
-            comboBoxes[i]->setEnabled(false);
+            behaviourLists[i]->setEnabled(false);
         kindPictures[i]->setPixmap(kindImages[picture]);
         // Only the picture whose kind changed tells its new name.
         SetPictureName(kindPictures[i], DialogKindName(i, slot.Kind));
     }
 }
 
-void TForm2::ImageClick(QObject* sender)
+void SettingsDialog::CycleKind(QObject* sender)
 {
     const int t = TagOf(sender);
     if (t < 1 || t > PlayerCount)
@@ -326,11 +355,11 @@ void TForm2::ImageClick(QObject* sender)
     case pkHuman: kind = pkOut; break;
     case pkOut: kind = pkComputer; break;
     }
-    FormActivate();
+    LoadControls();
     kindPictures[t]->update();
 }
 
-void TForm2::ComboBoxChange(QObject* sender)
+void SettingsDialog::StoreBehaviour(QObject* sender)
 {
     auto* box = qobject_cast<QComboBox*>(sender);
     const int t = TagOf(sender);
@@ -339,23 +368,23 @@ void TForm2::ComboBoxChange(QObject* sender)
     game.PlayerSettings[t].Behaviour = static_cast<Behaviour>(box->currentIndex() + 1);
 }
 
-void TForm2::CheckBox1Click()
+void SettingsDialog::StoreRemoval()
 {
-    game.RemoveLosers = checkBox1->isChecked();
+    game.RemoveLosers = removeLosersBox->isChecked();
 }
 
-void TForm2::AVCoolBtn1Click()
+void SettingsDialog::StartNewGame()
 {
     game.RestartRequested = true;
     close();
 }
 
-void TForm2::AVCoolBtn2Click()
+void SettingsDialog::ContinueGame()
 {
     close();
 }
 
-bool TForm2::FormCloseQuery()
+bool SettingsDialog::AcceptSettings()
 {
     const int n = Game::CountInPlay(game.PlayerSettings);
     if (n < 2) {
@@ -372,44 +401,44 @@ bool TForm2::FormCloseQuery()
     return true;
 }
 
-void TForm2::FormClose()
+void SettingsDialog::MarkClosed()
 {
     game.DialogOpen = false;
 }
 
-void TForm2::done(int result)
+void SettingsDialog::done(int result)
 {
     // A second attempt while the warning is up would stack another warning.
     if (closing || !isVisible())
         return;
     closing = true;
-    const bool allowed = FormCloseQuery();
+    const bool allowed = AcceptSettings();
     closing = false;
     if (!allowed)
         return;
-    FormClose();
+    MarkClosed();
     QDialog::done(result);
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     LoadArt();
-    FormActivate();
+    LoadControls();
     // Enter and Space at the start go on with the game, as Enter always did.
-    avCoolBtn2->setFocus(Qt::OtherFocusReason);
+    continueButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event)
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown(event);
+    CloseOnKey(event);
     if (!event->isAccepted())
         QDialog::keyPressEvent(event);
 }
 
-void TForm2::FormKeyDown(QKeyEvent* event)
+void SettingsDialog::CloseOnKey(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:

@@ -15,28 +15,30 @@ class QComboBox;
 class QLabel;
 class GlyphButton;
 
-class TForm2 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // cellImages are the main window's cell images 0..5; 1..5 show the pieces.
-    TForm2(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent = nullptr);
+    SettingsDialog(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent = nullptr);
 
     // Reloads every control from the settings; runs on each showing.
-    void FormActivate();
+    void LoadControls();
     // Cycles the kind of the player in the sender's Tag.
-    void ImageClick(QObject* sender);
+    void CycleKind(QObject* sender);
     // Stores the behaviour chosen in the sender, if it is a combo box.
-    void ComboBoxChange(QObject* sender);
-    void CheckBox1Click();
+    void StoreBehaviour(QObject* sender);
+    // Stores whether the players who lost are taken off the board.
+    void StoreRemoval();
     // "Новая игра": ask for a fresh game and close.
-    void AVCoolBtn1Click();
+    void StartNewGame();
     // "Продолжить": close.
-    void AVCoolBtn2Click();
+    void ContinueGame();
 
     // At least two players must play; an allowed close hands the settings
     // to the running game.
-    bool FormCloseQuery();
-    void FormClose();
+    bool AcceptSettings();
+    // Tells the game that the dialog has closed.
+    void MarkClosed();
 
     // Every way of closing (buttons, keys, close box, reject and accept)
     // ends here and passes the close check.
@@ -47,8 +49,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate(const std::array<QPixmap, 6>& cellImages);
-    void FormKeyDown(QKeyEvent* event);
+    // In this order: the order of the dialog's children.
+    void CreatePlayerColumns();
+    void CreateBehaviourCaption();
+    void CreateRemovalBox();
+    void CreateBehaviourLists();
+    void CreateButtons();
+    void ChainTabOrder();
+    // The players' pieces, each on a clear background.
+    void ShowPieces(const std::array<QPixmap, 6>& cellImages);
+    // Escape, Return and Enter close the dialog; other keys are left to it.
+    void CloseOnKey(QKeyEvent* event);
 
     // The kind pictures and the glyphs for the dialog's screen.
     void LoadArt();
@@ -56,12 +67,12 @@ private:
     Game& game;
     std::array<QPixmap, 3> kindImages;       // indexed by PlayerKind
     qreal artScale = 0;                      // of kindImages and the glyphs
-    std::array<QLabel*, 6> pieceImages{};    // Image1, Image3, ... (1..5)
-    std::array<QLabel*, 6> kindPictures{};   // Image2, Image4, ... (1..5)
-    std::array<QComboBox*, 6> comboBoxes{};  // ComboBox1 .. ComboBox5 (1..5)
-    QLabel* label1 = nullptr;
-    QCheckBox* checkBox1 = nullptr;
-    GlyphButton* avCoolBtn1 = nullptr;
-    GlyphButton* avCoolBtn2 = nullptr;
+    std::array<QLabel*, 6> pieces{};             // piece1 .. piece5 (1..5)
+    std::array<QLabel*, 6> kindPictures{};       // kind1 .. kind5 (1..5)
+    std::array<QComboBox*, 6> behaviourLists{};  // behaviour1 .. behaviour5 (1..5)
+    QLabel* behaviourCaption = nullptr;
+    QCheckBox* removeLosersBox = nullptr;
+    GlyphButton* newGameButton = nullptr;
+    GlyphButton* continueButton = nullptr;
     bool closing = false;
 };
