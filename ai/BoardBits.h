@@ -11,12 +11,11 @@ namespace boardbits {
 
 __extension__ typedef unsigned __int128 Bits;
 
-constexpr int CellCount = BoardSize * BoardSize;
 // A board with a one-cell border, row-major, for neighbour sums without bound tests.
 constexpr int PadWidth = BoardSize + 2;
 constexpr int PadCells = PadWidth * PadWidth;
 
-constexpr int Index(int x, int y) { return (y - 1) * BoardSize + (x - 1); }
+constexpr int Index(int x, int y) { return CellIndex({x, y}); }
 constexpr Bits Bit(int i) { return Bits(1) << i; }
 
 struct Tables {

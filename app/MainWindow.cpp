@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "AccessFactory.h"
 #include "AccessHints.h"
 #include "BoardWiring.h"
 #include "ClipControl.h"
@@ -8,7 +7,7 @@
 #include "DialogsWithWindow.h"
 #include "HiddenWindows.h"
 #include "MessageBoxIcon.h"
-#include "PaintBox.h"
+#include "BoardCanvas.h"
 #include "QuitWithoutTeardown.h"
 #include "RussianButtons.h"
 #include "ScaledArt.h"
@@ -92,12 +91,11 @@ private:
 MainWindow::MainWindow(RandomSource* randomSource, QWidget* parent)
     : QWidget(parent),
       random(randomSource ? *randomSource : clock),
-      evaluator(random),
-      board(game, evaluator),
-      game(board)
+      advisor(random),
+      match(view, advisor, timers),
+      view(match, advisor),
+      computer(match, timers)
 {
-    // Before the first widget is asked for on the accessibility bus.
-    InstallAccessFactory();
     setWindowTitle(QStringLiteral("Ovilane"));
     layout.SetFont(this, DesignFont(13));
     QPalette pal = palette();
@@ -145,7 +143,7 @@ void MainWindow::CreateBoard()
     // The board's cells say what the picture under them shows.
     SetDecoration(boardPicture);
 
-    boardCanvas = new PaintBox(this);
+    boardCanvas = new BoardCanvas(this);
     layout.Place(boardCanvas, QRect(0, 0, 500, 500));
 }
 
@@ -215,7 +213,7 @@ void MainWindow::CreateScorePanel()
         score->setAlignment(Qt::AlignCenter);
         layout.SetFont(score, DesignFont(32, true));
         QPalette colours = score->palette();
-        const uint32_t c = PlayerInfo[p].Color;
+        const uint32_t c = PlayerInfo[p].color;
         colours.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
         score->setPalette(colours);
         scoreLabels[p] = score;
@@ -254,26 +252,24 @@ void MainWindow::KeepFocusOffTheBoard()
 
 void MainWindow::PrepareGame()
 {
-    game.SetDefaults();
-
     FitToWorkArea();
 
     // The clips are found beside the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     BoardWidgets widgets;
-    widgets.Window = this;
-    widgets.PB = boardCanvas;
-    widgets.SelAVI = selectionClip;
-    widgets.Image2 = turnPiece;
-    widgets.ScorePanels = scoreLabels;
-    widgets.Label4 = ratedLine;
-    widgets.Label5 = tiesLine;
-    widgets.Button2 = hintButton;
-    WireBoard(board, widgets);
+    widgets.window = this;
+    widgets.canvas = boardCanvas;
+    widgets.selectionClip = selectionClip;
+    widgets.turnPiece = turnPiece;
+    widgets.scoreLabels = scoreLabels;
+    widgets.ratedLine = ratedLine;
+    widgets.tiesLine = tiesLine;
+    widgets.hintButton = hintButton;
+    WireBoard(view, widgets);
     // The clips are read once the first board is on the screen.
-    board.HoldClipsUntilOpened();
-    board.OpenSettings = [this] { OpenSettings(); };
+    view.Clips().HoldUntilOpened();
+    view.SetOpenSettings([this] { OpenSettings(); });
 }
 
 void MainWindow::FitToWorkArea()
@@ -283,7 +279,7 @@ void MainWindow::FitToWorkArea()
 
 void MainWindow::StartFirstGame()
 {
-    game.StartGame();
+    match.Start();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -305,7 +301,7 @@ void MainWindow::showEvent(QShowEvent* event)
             boardPicture->setPixmap(LoadScaledArt(QStringLiteral(":/images/board.png"), boardCanvas->CanvasRatio()));
             // Only then the clips, off the screen's thread: loading the
             // decoder with its libraries and decoding every frame.
-            board.OpenClipsInBackground();
+            view.Clips().OpenInBackground();
         });
     }
 }
@@ -387,27 +383,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::SetSettingsDialog(SettingsDialog* dialog)
 {
     settingsDialog = dialog;
-    connect(settingsDialog, &QDialog::finished, this, &MainWindow::SettingsClosed);
 }
 
 void MainWindow::OpenSettings()
 {
     // The dialog is window-modal and returns at once; the game goes on
-    // behind it, and its close continues in SettingsClosed.
+    // behind it, and its close hands the settings to the match.
     if (!settingsDialog || settingsDialog->isVisible())
         return;
     settingsDialog->open();
 }
 
-void MainWindow::SettingsClosed()
-{
-    // The dialog has already handed its settings to the running game.
-    if (!game.RestartRequested) {
-        board.PlayersChanged();
-        return;
-    }
-    game.CopySettingsToPlayers();
-    // Nothing of the old move may reach the fresh board.
-    board.DiscardPendingMove();
-    game.StartGame();
-}

@@ -1,11 +1,13 @@
 #pragma once
 // The main window: the board, the player to move, the scores, the settings
-// and hint buttons and the statistics lines. It composes the game, the
-// evaluation and the board view and wires their events.
+// and hint buttons and the statistics lines. It composes the match, the
+// move advisor, the computer player and the board view, and wires them.
 
 #include "BoardView.h"
-#include "Game.h"
-#include "MoveEvaluator.h"
+#include "ComputerPlayer.h"
+#include "Match.h"
+#include "MoveAdvisor.h"
+#include "QtTimers.h"
 #include "RandomSource.h"
 #include "ZoomLayout.h"
 
@@ -14,7 +16,7 @@
 #include <array>
 
 class ClipControl;
-class PaintBox;
+class BoardCanvas;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -29,7 +31,7 @@ public:
 
     // The settings dialog, created after this window from its cell images.
     void SetSettingsDialog(SettingsDialog* dialog);
-    const std::array<QPixmap, 6>& CellImages() const { return board.CellImages(); }
+    const std::array<QPixmap, 6>& CellImages() const { return view.Art().CellImages(); }
 
     // The first game, started at the first showing.
     void StartFirstGame();
@@ -38,18 +40,18 @@ public:
     void LayOutForSize();
     // Opens the settings dialog, unless it is open already.
     void OpenSettings();
-    // The settings dialog has closed: a fresh game or the changed players.
-    void SettingsClosed();
 
     ClockRandom clock;
     RandomSource& random;
-    MoveEvaluator evaluator;
-    // Declared before the game, which holds a reference to it.
-    BoardView board;
-    Game game;
+    MoveAdvisor advisor;
+    QtTimers timers;
+    // Tells the view, declared after it: the view shows the match.
+    Match match;
+    BoardView view;
+    ComputerPlayer computer;
 
     QLabel* boardPicture = nullptr;
-    PaintBox* boardCanvas = nullptr;
+    BoardCanvas* boardCanvas = nullptr;
     QLabel* ratedLine = nullptr;
     QLabel* tiesLine = nullptr;
     QFrame* turnPanel = nullptr;
@@ -84,7 +86,7 @@ private:
     void CreateHintButton();
     void ChainFocus();
     void KeepFocusOffTheBoard();
-    // The first game's settings, the window's size and the board's wiring.
+    // The window's size and the board's wiring.
     void PrepareGame();
     void FitToWorkArea();
     void CloseOnEscape(int key);

@@ -165,8 +165,8 @@ int TagOf(const QObject* object)
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
-    : QDialog(parent), game(game)
+SettingsDialog::SettingsDialog(Match& match, const std::array<QPixmap, 6>& cellImages, QWidget* parent)
+    : QDialog(parent), match(match)
 {
     DialogWithCloseOnly(*this, DialogPlace::ScreenCentre);
     setObjectName("settingsDialog");
@@ -322,25 +322,20 @@ void SettingsDialog::ShowPieces(const std::array<QPixmap, 6>& cellImages)
 
 void SettingsDialog::LoadControls()
 {
-    game.RestartRequested = false;
-    game.DialogOpen = true;
+    // A fresh game is asked for anew after any change of the players.
+    freshGame = false;
     for (int i = 1; i <= PlayerCount; ++i)
         behaviourLists[i]->setEnabled(true);
     for (int i = 1; i <= PlayerCount; ++i) {
-        const PlayerSlot& slot = game.PlayerSettings[i];
+        const PlayerSlot& slot = edited[i];
         // A behaviour outside the list leaves no item chosen.
-        behaviourLists[i]->setCurrentIndex(
-            slot.Behaviour >= bhCautious && slot.Behaviour <= bhAggressive ? slot.Behaviour - 1 : -1);
-        int picture = 2;
-        if (slot.Kind == pkComputer)
-            picture = 0;
-        else if (slot.Kind == pkHuman)
-            picture = 1;
-        else
+        const int behaviour = static_cast<int>(slot.behaviour);
+        behaviourLists[i]->setCurrentIndex(behaviour >= 1 && behaviour <= 3 ? behaviour - 1 : -1);
+        if (slot.kind == PlayerKind::Out)
             behaviourLists[i]->setEnabled(false);
-        kindPictures[i]->setPixmap(kindImages[picture]);
+        kindPictures[i]->setPixmap(kindImages[static_cast<int>(slot.kind)]);
         // Only the picture whose kind changed tells its new name.
-        SetPictureName(kindPictures[i], DialogKindName(i, slot.Kind));
+        SetPictureName(kindPictures[i], DialogKindName(i, slot.kind));
     }
 }
 
@@ -349,11 +344,11 @@ void SettingsDialog::CycleKind(QObject* sender)
     const int t = TagOf(sender);
     if (t < 1 || t > PlayerCount)
         return;
-    PlayerKind& kind = game.PlayerSettings[t].Kind;
+    PlayerKind& kind = edited[t].kind;
     switch (kind) {
-    case pkComputer: kind = pkHuman; break;
-    case pkHuman: kind = pkOut; break;
-    case pkOut: kind = pkComputer; break;
+    case PlayerKind::Computer: kind = PlayerKind::Person; break;
+    case PlayerKind::Person: kind = PlayerKind::Out; break;
+    case PlayerKind::Out: kind = PlayerKind::Computer; break;
     }
     LoadControls();
     kindPictures[t]->update();
@@ -365,17 +360,17 @@ void SettingsDialog::StoreBehaviour(QObject* sender)
     const int t = TagOf(sender);
     if (!box || t < 1 || t > PlayerCount || box->currentIndex() < 0)
         return;
-    game.PlayerSettings[t].Behaviour = static_cast<Behaviour>(box->currentIndex() + 1);
+    edited[t].behaviour = static_cast<Behaviour>(box->currentIndex() + 1);
 }
 
 void SettingsDialog::StoreRemoval()
 {
-    game.RemoveLosers = removeLosersBox->isChecked();
+    match.SetRemoveLosers(removeLosersBox->isChecked());
 }
 
 void SettingsDialog::StartNewGame()
 {
-    game.RestartRequested = true;
+    freshGame = true;
     close();
 }
 
@@ -386,8 +381,7 @@ void SettingsDialog::ContinueGame()
 
 bool SettingsDialog::AcceptSettings()
 {
-    const int n = Game::CountInPlay(game.PlayerSettings);
-    if (n < 2) {
+    if (CountInPlay(edited) < 2) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
                         QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
         GiveScaledIcon(box);
@@ -396,14 +390,7 @@ bool SettingsDialog::AcceptSettings()
         box.exec();
         return false;
     }
-    game.ActiveCount = static_cast<uint8_t>(n);
-    game.CopySettingsToPlayers();
     return true;
-}
-
-void SettingsDialog::MarkClosed()
-{
-    game.DialogOpen = false;
 }
 
 void SettingsDialog::done(int result)
@@ -416,8 +403,8 @@ void SettingsDialog::done(int result)
     closing = false;
     if (!allowed)
         return;
-    MarkClosed();
     QDialog::done(result);
+    match.Resume(edited, freshGame);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)
@@ -426,6 +413,8 @@ void SettingsDialog::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     LoadArt();
+    edited = match.Settings();
+    match.Pause();
     LoadControls();
     // Enter and Space at the start go on with the game, as Enter always did.
     continueButton->setFocus(Qt::OtherFocusReason);

@@ -1,9 +1,11 @@
 #pragma once
 // The player settings dialog: kind and behaviour of each of the five players,
 // the removal option, and the choice between a fresh game and going on.
-// It keeps nothing of its own; every control writes the game's fields at once.
+// While it shows the match is paused; it edits a copy of the settings and
+// hands them to the match as it closes. The removal option is the match's
+// at once, as its messages may end while the dialog shows.
 
-#include "Game.h"
+#include "Match.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -19,9 +21,9 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // cellImages are the main window's cell images 0..5; 1..5 show the pieces.
-    SettingsDialog(Game& game, const std::array<QPixmap, 6>& cellImages, QWidget* parent = nullptr);
+    SettingsDialog(Match& match, const std::array<QPixmap, 6>& cellImages, QWidget* parent = nullptr);
 
-    // Reloads every control from the settings; runs on each showing.
+    // Reloads every control from the settings being edited.
     void LoadControls();
     // Cycles the kind of the player in the sender's Tag.
     void CycleKind(QObject* sender);
@@ -34,14 +36,12 @@ public:
     // "Продолжить": close.
     void ContinueGame();
 
-    // At least two players must play; an allowed close hands the settings
-    // to the running game.
+    // At least two players must play.
     bool AcceptSettings();
-    // Tells the game that the dialog has closed.
-    void MarkClosed();
 
     // Every way of closing (buttons, keys, close box, reject and accept)
-    // ends here and passes the close check.
+    // ends here and passes the close check; an allowed close hands the
+    // settings to the match, which starts afresh or goes on.
     void done(int result) override;
 
 protected:
@@ -64,7 +64,9 @@ private:
     // The kind pictures and the glyphs for the dialog's screen.
     void LoadArt();
 
-    Game& game;
+    Match& match;
+    PlayerSlots edited{};
+    bool freshGame = false;
     std::array<QPixmap, 3> kindImages;       // indexed by PlayerKind
     qreal artScale = 0;                      // of kindImages and the glyphs
     std::array<QLabel*, 6> pieces{};             // piece1 .. piece5 (1..5)

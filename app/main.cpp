@@ -1,6 +1,7 @@
 // Starts the game: the main window first, then the settings dialog, which
 // copies the piece pictures out of it.
 
+#include "AccessFactory.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "MainWindow.h"
@@ -39,9 +40,11 @@ int main(int argc, char* argv[])
     QFont::insertSubstitutions(QStringLiteral("Arial Cyr"), arial);
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovilane.Ovilane"));
+    // Before the first widget is asked for on the accessibility bus.
+    InstallAccessFactory();
 
     MainWindow window;
-    SettingsDialog settings(window.game, window.CellImages(), &window);
+    SettingsDialog settings(window.match, window.CellImages(), &window);
     window.SetSettingsDialog(&settings);
     // Before any window is shown, for the desktop to see it at once.
     app.setWindowIcon(WindowIcon(iconRead));

@@ -1,5 +1,5 @@
 #pragma once
-// Values shared by the rules, the evaluation and the screen.
+// Values shared by the rules, the rating and the screen.
 
 #include <array>
 #include <cstdint>
@@ -14,24 +14,42 @@ struct CellPoint {
     int32_t y = 0;
     friend constexpr bool operator==(CellPoint, CellPoint) = default;
     constexpr bool IsCell() const { return x > 0 && y > 0; }
+    constexpr bool OnBoard() const { return x >= 1 && x <= BoardSize && y >= 1 && y <= BoardSize; }
 };
 constexpr CellPoint NoCell{0, 0};
 
-enum PlayerKind : uint8_t { pkComputer = 0, pkHuman = 1, pkOut = 2 };
-enum Behaviour : uint8_t { bhCautious = 1, bhNormal = 2, bhAggressive = 3 };
+// Cells in reading order, 0..99, as lists and tables number them.
+constexpr int CellCount = BoardSize * BoardSize;
+constexpr int CellIndex(CellPoint c) { return (c.y - 1) * BoardSize + c.x - 1; }
+constexpr CellPoint CellAtIndex(int index) { return {index % BoardSize + 1, index / BoardSize + 1}; }
+
+enum class PlayerKind : uint8_t { Computer = 0, Person = 1, Out = 2 };
+// Any stored value is rated; the settings offer the three named ones.
+enum class Behaviour : uint8_t { None = 0, Cautious = 1, Normal = 2, Aggressive = 3 };
 
 struct PlayerSlot {
-    PlayerKind Kind = pkComputer;
-    ::Behaviour Behaviour = static_cast<::Behaviour>(0);
+    PlayerKind kind = PlayerKind::Computer;
+    Behaviour behaviour = Behaviour::None;
     friend constexpr bool operator==(PlayerSlot, PlayerSlot) = default;
 };
 
 // Indexed 1..5; entry 0 is unused so that player numbers index directly.
 using PlayerSlots = std::array<PlayerSlot, PlayerCount + 1>;
 
+// A copy puts a new piece next to its origin; a jump moves it two cells.
+enum class MoveKind : uint8_t { None = 0, Copy = 1, Jump = 2 };
+
+struct Move {
+    CellPoint from;
+    CellPoint to;
+    friend constexpr bool operator==(Move, Move) = default;
+    constexpr bool IsMove() const { return from.IsCell() && to.IsCell(); }
+};
+constexpr Move NoMove{};
+
 struct PlayerInfoEntry {
-    const char* Name;  // UTF-8
-    uint32_t Color;    // $00BBGGRR
+    const char* name;  // UTF-8
+    uint32_t color;    // $00BBGGRR
 };
 
 inline constexpr std::array<PlayerInfoEntry, PlayerCount + 1> PlayerInfo{{
@@ -49,18 +67,40 @@ inline constexpr std::array<CellPoint, PlayerCount + 1> StartCells{{
 
 inline constexpr PlayerSlots DefaultPlayerSettings{{
     {},
-    {pkHuman, bhNormal},
-    {pkComputer, bhNormal},
-    {pkComputer, bhCautious},
-    {pkComputer, bhCautious},
-    {pkComputer, bhAggressive},
+    {PlayerKind::Person, Behaviour::Normal},
+    {PlayerKind::Computer, Behaviour::Normal},
+    {PlayerKind::Computer, Behaviour::Cautious},
+    {PlayerKind::Computer, Behaviour::Cautious},
+    {PlayerKind::Computer, Behaviour::Aggressive},
 }};
 
-// Points 1..Count are meaningful; 16 is the most a ring of distance 2 holds.
-struct TargetList {
-    int32_t Count = 0;
-    std::array<CellPoint, 17> Points{};
-};
+// The players in the game among the slots.
+constexpr int CountInPlay(const PlayerSlots& players)
+{
+    int n = 0;
+    for (int p = 1; p <= PlayerCount; ++p)
+        n += players[p].kind != PlayerKind::Out;
+    return n;
+}
 
-// [x][y] with x, y in 1..10; row and column 0 and 11 are a border that stays empty.
-using BoardArray = std::array<std::array<uint8_t, BoardSize + 2>, BoardSize + 2>;
+// Up to 16 cells in reading order: the targets of a piece, the captures of a landing.
+class CellList {
+public:
+    void Add(CellPoint p) { cells[count++] = p; }
+    int size() const { return count; }
+    bool empty() const { return count == 0; }
+    const CellPoint& operator[](int i) const { return cells[i]; }
+    const CellPoint* begin() const { return cells.data(); }
+    const CellPoint* end() const { return cells.data() + count; }
+    bool Contains(CellPoint p) const
+    {
+        for (CellPoint c : *this)
+            if (c == p)
+                return true;
+        return false;
+    }
+
+private:
+    std::array<CellPoint, 16> cells{};
+    int count = 0;
+};

@@ -19,7 +19,7 @@ endif()
 add_library(ovilane_not_a_decoder MODULE clip/NotADecoder.cpp)
 set_target_properties(ovilane_not_a_decoder PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without-decoder/lib)
-ovilane_add_test(test_clip_without_decoder LABEL gui SOURCES clip/test_clip_without_decoder.cpp LIBS ovilane_view)
+ovilane_add_test(test_clip_without_decoder LABEL gui SOURCES clip/test_clip_without_decoder.cpp LIBS ovilane_app)
 set_target_properties(test_clip_without_decoder PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without-decoder)
 target_compile_definitions(test_clip_without_decoder PRIVATE
@@ -29,13 +29,13 @@ target_compile_definitions(test_clip_without_decoder PRIVATE
 add_dependencies(test_clip_without_decoder ovilane_not_a_decoder ovilane_clips)
 
 # The board's demands on its clips, with the real decoder module.
-ovilane_add_test(test_board_clips LABEL gui SOURCES clip/test_board_clips.cpp LIBS ovilane_view)
+ovilane_add_test(test_board_clips LABEL gui SOURCES clip/test_board_clips.cpp LIBS ovilane_app)
 target_compile_definitions(test_board_clips PRIVATE
   OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
   OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip")
 add_dependencies(test_board_clips ovilane_clips)
 # The same on a screen of twice the density, with the clips drawn for it.
-ovilane_add_test(test_board_clips_2x LABEL gui SOURCES clip/test_board_clips.cpp LIBS ovilane_view ENV "QT_SCALE_FACTOR=2")
+ovilane_add_test(test_board_clips_2x LABEL gui SOURCES clip/test_board_clips.cpp LIBS ovilane_app ENV "QT_SCALE_FACTOR=2")
 target_compile_definitions(test_board_clips_2x PRIVATE
   OVILANE_CLIP_DIR="${OVILANE_CLIP_DIR}"
   OVILANE_TEST_CLIPS="${CMAKE_CURRENT_SOURCE_DIR}/clip")

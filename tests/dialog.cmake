@@ -1,7 +1,7 @@
 # The settings dialog and the two small widgets, on the offscreen platform.
 # The dialog is compiled straight in, so it is tested without the main window.
-# The dialog names its pictures and lists through the accessibility layer of view/.
-set(_dialog_libs ovilane_view ovilane_widgets ovilane_game Qt6::Widgets)
+# The dialog names its pictures and lists through the accessibility layer.
+set(_dialog_libs ovilane_access ovilane_view ovilane_widgets ovilane_game Qt6::Widgets)
 if(TARGET ovilane_resources)
   list(APPEND _dialog_libs ovilane_resources)
 endif()

@@ -19,7 +19,7 @@ int32_t HitIndex(int32_t pixel, int32_t origin)
 
 CellRectangle CellRect(int32_t x, int32_t y)
 {
-    if (x < 1 || x > BoardSize || y < 1 || y > BoardSize)
+    if (!CellPoint{x, y}.OnBoard())
         return {};
     const int32_t left = ColumnLeft[x];
     const int32_t top = RowTop[y];

@@ -1,248 +1,101 @@
 #pragma once
-// The board on screen: cell drawing and the target ring, the selection and
-// conversion clips, mouse input and cursors, the score panels and the
-// banners, the hand-over of every turn. The rules reach it through GameView.
+// The board on screen, composed of its parts: the scene (selection, ring,
+// focus cell and what a press does), the painting into the canvas, the art
+// for the screen's ratio, the clips and the banners; beside the board, the
+// player to move, the scores, the statistics lines and the hint button.
+// It shows what the match tells it, through the match's one listener.
 
-#include "BoardGeometry.h"
-#include "ClipControl.h"
-#include "BoardReadout.h"
-#include "Game.h"
-#include "GameView.h"
-#include "MoveEvaluator.h"
+#include "BoardArt.h"
+#include "BoardBanners.h"
+#include "BoardClips.h"
+#include "BoardKeys.h"
+#include "BoardPainting.h"
+#include "BoardScene.h"
+#include "Match.h"
+#include "MoveAdvisor.h"
 
-#include <QCursor>
-#include <QImage>
 #include <QObject>
-#include <QPixmap>
-#include <QStringList>
-#include <QTimer>
 
 #include <array>
-#include <functional>
-#include <future>
-#include <map>
-#include <tuple>
-#include <utility>
+#include <memory>
 
-class PaintBox;
+class BoardCanvas;
+class ClipControl;
 class QLabel;
 class QPushButton;
 class QWidget;
 
-// The window's components that the board works with; the window lays them out.
+// The window's widgets that the board works with; the window lays them out.
 struct BoardWidgets {
-    QWidget* Window = nullptr;             // parent of the conversion animators
-    PaintBox* PB = nullptr;
-    ClipControl* SelAVI = nullptr;
-    QLabel* Image2 = nullptr;
-    std::array<QLabel*, PlayerCount + 1> ScorePanels{};  // Panel6..Panel10 as 1..5
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QWidget* window = nullptr;  // parent of the conversion clips
+    BoardCanvas* canvas = nullptr;
+    ClipControl* selectionClip = nullptr;
+    QLabel* turnPiece = nullptr;
+    std::array<QLabel*, PlayerCount + 1> scoreLabels{};  // players 1..5
+    QLabel* ratedLine = nullptr;
+    QLabel* tiesLine = nullptr;
+    QPushButton* hintButton = nullptr;
 };
 
-// First frame of the seven that turn a piece of the victim [row] into the
-// attacker's colour [column]; the pair s, s + 6 shares one stretch of the clip.
-inline constexpr std::array<std::array<uint8_t, 6>, 6> ConversionFrames{{
-    {0, 0, 0, 0, 0, 0},
-    {0, 0, 7, 79, 66, 53},
-    {0, 1, 0, 40, 27, 14},
-    {0, 85, 46, 0, 124, 111},
-    {0, 72, 33, 118, 0, 98},
-    {0, 59, 20, 105, 92, 0},
-}};
-
-// First frame of each player's selection loop; the loop is seven frames long.
-inline constexpr std::array<int, 6> SelectionFrames{0, 1, 8, 29, 22, 15};
-
-class BoardView : public QObject, public GameView, public BoardReadout {
+class BoardView : public QObject, public MatchListener {
     Q_OBJECT
 public:
-    BoardView(Game& game, MoveEvaluator& evaluator, QObject* parent = nullptr);
-    ~BoardView() override;
+    BoardView(Match& match, MoveAdvisor& advisor, QObject* parent = nullptr);
 
-    // Start-up, once the window's components exist: takes them over, loads
-    // the cursors and makes the cell bitmap, the animators and the selection
-    // clip ready. WireBoard, which the window and the tests' host share,
-    // calls it.
+    // Once the window's widgets exist: the board takes them over, with its
+    // art for their screen. The board's wiring, which the window and the
+    // tests' host share, calls it.
     void Attach(const BoardWidgets& widgets);
-    // Opens the conversion and the selection clip, once, at once; a failure
-    // is reported, and the game goes on without that clip. A conversion
-    // that comes first opens them so, waiting for a read in flight.
-    void OpenClips();
-    // Has both clips read by a worker thread, loading the decoder with its
-    // libraries and decoding every frame off the screen's thread, and opens
-    // them once read. The window asks for it once its first board is on
-    // the screen; a selection that comes first asks for it too, unless the
-    // window said it will. The selection loop starts as soon as they are
-    // open.
-    void OpenClipsInBackground();
-    // The window opens the clips itself, once its first board shows:
-    // reading them meanwhile would only slow that board down.
-    void HoldClipsUntilOpened() { clipsHeld = true; }
 
+    BoardScene& Scene() { return scene; }
+    const BoardScene& Scene() const { return scene; }
+    BoardClips& Clips() { return *clips; }
+    const BoardArt& Art() const { return art; }
+    const BoardBanners& Banners() const { return *banners; }
+    const BoardPainting& Painting() const { return *painting; }
     // Opens the settings dialog; a press on the board after the game's end runs it.
-    std::function<void()> OpenSettings;
+    void SetOpenSettings(std::function<void()> open) { scene.openSettings = std::move(open); }
 
-    // --- GameView --------------------------------------------------------
-    void DrawCell(int32_t x, int32_t y, uint8_t value) override;
-    void RepaintBoard() override;
-    void ShowScore(int player, int32_t value) override;
-    void ShowCurrentPlayer(int player) override;
-    void ShowMessages(const std::vector<std::string>& lines) override;
-    void WaitForTurnEnd() override;
-    void ShowWinner(const std::string& title, const std::string& name, uint32_t color) override;
-    void PrepareMove() override;
-    void ShowNoWinner() override;
-
-    // --- drawing and the ring -------------------------------------------
-    void PBPaint(QPainter& painter);
-    void MarkTarget(CellPoint p);
-    void SelToTimerTimer();
-
-    // --- selection and conversions --------------------------------------
-    void SelectPiece(CellPoint p);
-    void CaptureAround(CellPoint t);
-    void AnimateStop(QObject* sender);
-    void Timer1Timer();
-    // A fresh game is about to start: the old move's conversions, its pending
-    // automatic move, its messages and the rest of its turn are stopped and
-    // forgotten.
-    void DiscardPendingMove();
-    // The settings dialog closed without a fresh game. A move handed over to
-    // a player who is now out passes on; a computer's pending move becomes a
-    // person's when the player is now a person.
-    void PlayersChanged();
-
-    // --- input ------------------------------------------------------------
-    // The one gate of input: a move has been handed over and not yet made,
-    // and no computer is about to make it. Presses and hints ask it.
-    bool AwaitsMove() const override { return moveHandedOver && !WaitTimer.isActive(); }
-    void PBMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
-    void PBMouseMove(Qt::KeyboardModifiers shift, int32_t X, int32_t Y);
-    void Button2Click();
-    void WaitTimerTimer();
-    void Timer2Timer();
-
-    // --- keys, while the board has the focus -------------------------------
-    // Arrows move the focus cell (no wrap), Enter or Space press it as a
-    // left click does, the hint key steps through the suggestions as
-    // "Подсказка" does. True when the key was the board's.
-    bool PBKeyDown(int key, Qt::KeyboardModifiers shift);
-    // The physical key of "П" on a Russian layout, G on a Latin one.
-    static bool IsHintKey(int key);
-    // A left click on the middle of the cell, through the same gate.
-    void PressCell(CellPoint c);
-
-    // --- BoardReadout ----------------------------------------------------
-    const Game& ShownGame() const override { return game; }
-    CellPoint SelectedCell() const override { return HasSelection ? Selected : NoCell; }
-    CellPoint RingCell() const override { return SelToTimer.isActive() ? Marked : NoCell; }
-    bool ComputerMoveWaits() const override { return moveHandedOver && WaitTimer.isActive(); }
-    CellPoint FocusCell() const override { return focusCell; }
-    bool KeysOnBoard() const override;
-    const QStringList& BannerLines() const override { return Banner; }
-    PlayedMove LastMove() const override;
-
-    // --- state read by the window and the tests ------------------------------
-    const std::array<QPixmap, 6>& CellImages() const { return IL; }
-    const QImage& CellBitmap() const { return cellBitmap; }
-    const std::array<ClipControl*, 9>& Animators() const { return animators; }
-    const std::array<QCursor, 6>& Cursors() const { return cursors; }
-    const TargetList& CapturedCells() const { return captured; }
-
-    CellPoint Marked;
-    int32_t RingRadius = 0;
-    int32_t RingStep = 2;
-    CellPoint Selected;
-    bool HasSelection = false;
-    int32_t RunningConversions = 0;
-    // The text drawn over the board, line by line, until a whole repaint wipes it.
-    QStringList Banner;
-
-    QTimer SelToTimer;
-    QTimer Timer1;
-    QTimer WaitTimer;
-    QTimer Timer2;
-    // Finishes a turn without messages once pending events are dispatched.
-    QTimer TurnEndTimer;
+    // --- MatchListener ------------------------------------------------------
+    void NewGame() override;
+    void CellChanged(CellPoint c, uint8_t value) override;
+    void ScoreChanged(int player, int32_t value) override;
+    void PlayerToMove(int player) override;
+    void PlayersOut(const std::vector<PlayerOut>& out) override;
+    void MoveSuggested(int player, Move suggestion) override;
+    void TurnHandedOver(int player) override;
+    void MoveMade(int player, Move move, MoveKind kind) override;
+    void CapturesStarted(const CellList& captures) override;
+    void TurnPassed() override;
+    void GameEnded(GameEnd end, int winner) override;
 
 signals:
     // A move went to the player to move: its suggestion shows and it may move.
     void HandedOver(int player);
     // The player made its move; its captures start converting.
-    void MoveMade(int player);
+    void MoveStarted(int player);
     // What the board shows changed: a cell, the selection, the player to
-    // move, a score, the text over it. The accessibility layer follows it.
+    // move, a score, the text over it, the focus. The accessibility layer follows it.
     void Shown();
 
 private:
-    void SetWidgets(const BoardWidgets& widgets);
-    void AttachKeys();
-    void SetFocusCell(CellPoint c);
-    // The cell images, the board picture and the cursors drawn for the
-    // scale of a screen of this ratio.
-    void LoadArt(qreal ratio);
+    // The board is drawn anew from the position, wiping any text over it.
+    void RepaintBoard();
+    void Rebuild(QPainter& painter);
     // The board moved to a screen of another scale: its pictures, the
     // player's piece, the cursor shown and then the clips take the new art.
     void ScreenScaleChanged(qreal ratio);
-    void ReopenClips();
-    struct ClipReads {
-        ClipControl::Read conversion;
-        ClipControl::Read selection;
-    };
-    // Both clips for a scale, then the decoder unloaded: on any thread.
-    static ClipControl::Read ReadClip(const QString& name, int framesNeeded, qreal scale);
-    static ClipReads ReadClips(qreal scale);
-    void TakeClips(ClipReads reads);
-    void ClipsRead();
-    // The cell bitmap at a cell's device size (35 x 35 at the ratio by default).
-    void CreateCellBitmap(QSize device = {});
-    void CreateAnimators();
-    void PrepareSelectionClip();
-    // Hands the prepared move to the player to move, by its kind.
-    void HandOver();
-    // The move handed over cannot be made: the turn passes on at Timer1's tick.
-    void PassTurn();
-    void EndGame();
-    void ComposeCell(QPainter& painter, int32_t x, int32_t y, uint8_t value);
-    // Draws the cell into the canvas, as DrawCell does, without telling it.
-    void PutCell(int32_t x, int32_t y, uint8_t value);
-    const QImage& ComposedCell(int32_t x, int32_t y, uint8_t value);
-    void DrawBanner(QPainter& painter, int x, int y, const QString& text, const QColor& color);
-    void PlaySelectionLoop();
-    void ReportClipError(const QString& text);
-    // Where a cell lies in the window, at the board's zoom; the clips lie
-    // over it, and follow it when the zoom changes.
-    QRect CellOnWindow(CellPoint p) const;
-    void PlaceClips();
-    QFont BannerFont(int points) const;
+    void PointerMoved(QPoint at);
+    // A computer's turn, or none: no hints, the wait cursor.
+    void ShowComputerTurn();
 
-    Game& game;
-    MoveEvaluator& evaluator;
+    Match& match;
     BoardWidgets w;
-    std::array<QPixmap, 6> IL;
-    QPixmap boardPicture;
-    QImage cellBitmap;
-    // Each cell picture as the canvas takes it, by the cell's art (its value
-    // and where it lies on the device pixels) and ring radius (0: none),
-    // composed once: a tick of the ring only copies pixels.
-    std::map<std::pair<qint64, int32_t>, QImage> composedCells;
-    std::array<ClipControl*, 9> animators{};  // 1..8
-    std::array<QCursor, 6> cursors;           // slots 1..5
-    // The cells the last move captures, kept apart from the target lists so
-    // that no selection can overwrite them before they have converted.
-    TargetList captured;
-    bool moveHandedOver = false;
-    bool clipsOpened = false;
-    std::future<ClipReads> clipsReading;  // valid while a read is in flight
-    bool clipsHeld = false;
-    qreal artScale = 0;         // of the pictures loaded, 0 before any
-    qreal clipScale = 0;        // of the clips opened
-    bool reopenClipsPending = false;
-    int shownPlayer = -1;       // whose piece Image2 shows
-    CellPoint focusCell{1, 1};  // where the keys act on the board
-    PlayedMove lastMove;        // its captures are counted apart
-    bool conversionClipReported = false;
-    bool selectionClipReported = false;
+    BoardArt art;
+    BoardScene scene;
+    std::unique_ptr<BoardPainting> painting;
+    std::unique_ptr<BoardClips> clips;
+    std::unique_ptr<BoardBanners> banners;
+    std::unique_ptr<BoardKeys> keys;
+    int shownPlayer = -1;  // whose piece the turn picture shows
 };

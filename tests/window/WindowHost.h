@@ -6,7 +6,9 @@
 #include "BoardFixture.h"
 
 #include "MainWindow.h"
-#include "PaintBox.h"
+#include "AccessFactory.h"
+#include "BoardCanvas.h"
+#include "BoardGeometry.h"
 #include "SettingsDialog.h"
 #include "Waits.h"
 
@@ -39,26 +41,27 @@ inline void PostPress(QWidget* target, QPointF at)
 }
 
 struct WindowHost {
+    // As the program does before its first window.
+    struct AccessInstalled {
+        AccessInstalled() { InstallAccessFactory(); }
+    } accessInstalled;
     MainWindow form;
     SettingsDialog dialog;
     bool started = false;
 
     explicit WindowHost(RandomSource* random = nullptr)
-        : form(random), dialog(form.game, form.CellImages(), &form)
+        : form(random), dialog(form.match, form.CellImages(), &form)
     {
         form.SetSettingsDialog(&dialog);
         form.show();
         form.activateWindow();
-        started = QTest::qWaitFor([this] { return form.board.AwaitsMove(); }, HangLimit);
+        started = QTest::qWaitFor([this] { return form.match.AwaitsPersonMove(); }, HangLimit);
     }
 
-    // The position, drawn, and the turn that hands its move over.
+    // A game from the position, and the turn that hands its move over.
     void Setup(const BoardRows& rows, const char* kinds, int previous = 0)
     {
-        form.board.DiscardPendingMove();
-        LoadPosition(form.game, rows, kinds, previous);
-        form.board.RepaintBoard();
-        form.game.NextTurn();
+        form.match.Start(BoardFrom(rows), KindsFrom(kinds), previous);
     }
 
     QPoint At(CellPoint c) const { return form.boardCanvas->mapTo(&form, CellRect(c).ToQRect().center()); }

@@ -3,7 +3,7 @@
 #include "AccessHints.h"
 #include "BoardAccess.h"
 #include "BoardAccessible.h"
-#include "PaintBox.h"
+#include "BoardCanvas.h"
 #include "ShadowLabel.h"
 #include "WidgetAccessibles.h"
 
@@ -21,10 +21,10 @@ QAccessibleInterface* OwnWidgetFactory(const QString& className, QObject* object
     auto* widget = static_cast<QWidget*>(object);
     if (IsDecoration(widget))
         return new HiddenAccessible(widget);
-    if (className == QLatin1String("PaintBox")) {
-        auto* pb = static_cast<PaintBox*>(widget);
-        if (BoardAccess* access = BoardAccess::Of(pb))
-            return new BoardAccessible(pb, access);
+    if (className == QLatin1String("BoardCanvas")) {
+        auto* canvas = static_cast<BoardCanvas*>(widget);
+        if (BoardAccess* access = BoardAccess::Of(canvas))
+            return new BoardAccessible(canvas, access);
         return nullptr;
     }
     if (className == QLatin1String("ShadowLabel"))

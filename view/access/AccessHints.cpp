@@ -1,6 +1,5 @@
 #include "AccessHints.h"
 
-#include "AccessFactory.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -50,7 +49,6 @@ ListHint* ListHint::Of(const QWidget* widget)
 
 void SetPressAction(QLabel* picture, std::function<void()> press)
 {
-    InstallAccessFactory();
     delete PressHint::Of(picture);
     new PressHint(picture, std::move(press));
     ForgetInterface(picture);
@@ -66,7 +64,6 @@ void SetPictureName(QLabel* picture, const QString& name)
 
 void SetListName(QComboBox* list, const QString& name)
 {
-    InstallAccessFactory();
     delete ListHint::Of(list);
     new ListHint(list, name);
     ForgetInterface(list);
@@ -74,7 +71,6 @@ void SetListName(QComboBox* list, const QString& name)
 
 void SetDecoration(QWidget* widget)
 {
-    InstallAccessFactory();
     if (DecorationHint::Of(widget))
         return;
     new DecorationHint(widget);

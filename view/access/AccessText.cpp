@@ -3,7 +3,7 @@
 namespace {
 QString Name(int player)
 {
-    return player >= 1 && player <= PlayerCount ? QString::fromUtf8(PlayerInfo[player].Name) : QString();
+    return player >= 1 && player <= PlayerCount ? QString::fromUtf8(PlayerInfo[player].name) : QString();
 }
 
 // "Синие" → "синяя", "Красные" → "красная": the colour of one piece.
@@ -55,22 +55,22 @@ QString BannerText(const QStringList& banner)
     return parts.join(QLatin1Char(' '));
 }
 
-QString BoardDescription(const Game& game, const QStringList& banner)
+QString BoardDescription(const Match& match, const QStringList& banner)
 {
     QStringList sentences;
     const QString over = BannerText(banner);
     if (!over.isEmpty())
         sentences << over;
-    if (game.GameOver) {
+    if (match.IsOver()) {
         if (over.isEmpty())
             sentences << QStringLiteral("Игра окончена.");
-    } else if (game.IsInGame(game.CurrentPlayer)) {
-        sentences << QStringLiteral("Ходят %1.").arg(Name(game.CurrentPlayer));
+    } else if (match.IsInGame(match.PlayerToMove())) {
+        sentences << QStringLiteral("Ходят %1.").arg(Name(match.PlayerToMove()));
     }
     QStringList counts;
     for (int p = 1; p <= PlayerCount; ++p)
-        if (game.IsInGame(p))
-            counts << QStringLiteral("%1 %2").arg(Name(p)).arg(game.GetScore(p));
+        if (match.IsInGame(p))
+            counts << QStringLiteral("%1 %2").arg(Name(p)).arg(match.Score(p));
     if (!counts.isEmpty())
         sentences << counts.join(QStringLiteral(", ")) + QLatin1Char('.');
     return sentences.join(QLatin1Char(' '));
@@ -85,14 +85,14 @@ QString Taken(int32_t taken)
 
 QString MoveText(const PlayedMove& move)
 {
-    const QString kind = move.Kind == 2 ? QStringLiteral("прыжок") : QStringLiteral("копия");
-    return QStringLiteral("%1: %2 %3–%4").arg(Name(move.Player), kind, CellLabel(move.From), CellLabel(move.To)) +
-           Taken(move.Taken);
+    const QString kind = move.kind == MoveKind::Jump ? QStringLiteral("прыжок") : QStringLiteral("копия");
+    return QStringLiteral("%1: %2 %3–%4").arg(Name(move.player), kind, CellLabel(move.move.from), CellLabel(move.move.to)) +
+           Taken(move.captures.size());
 }
 
 QString MoveBrief(const PlayedMove& move)
 {
-    return QStringLiteral("%1 %2").arg(Name(move.Player), CellLabel(move.To)) + Taken(move.Taken);
+    return QStringLiteral("%1 %2").arg(Name(move.player), CellLabel(move.move.to)) + Taken(move.captures.size());
 }
 
 QString HandOverText(int player)
@@ -123,9 +123,9 @@ QString DialogPieceName(int player)
 QString DialogKindName(int player, PlayerKind kind)
 {
     QString what = QStringLiteral("не играет");
-    if (kind == pkComputer)
+    if (kind == PlayerKind::Computer)
         what = QStringLiteral("компьютер");
-    else if (kind == pkHuman)
+    else if (kind == PlayerKind::Person)
         what = QStringLiteral("человек");
     return QStringLiteral("Игрок %1: %2").arg(player).arg(what);
 }

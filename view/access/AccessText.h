@@ -2,8 +2,7 @@
 // What the accessibility bus says, in Russian: cells, the board, the panels
 // and the settings dialog's pictures and lists.
 
-#include "BoardReadout.h"
-#include "Game.h"
+#include "Match.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +20,7 @@ QString PlayerName(int player);
 // Whose turn, and the pieces of each player in the game, as the panels show
 // them, after the text drawn over the board (messages or the winner):
 // "Красные закрыты! Ходят Синие. Синие 7, Фиолетовые 3."
-QString BoardDescription(const Game& game, const QStringList& banner);
+QString BoardDescription(const Match& match, const QStringList& banner);
 // The lines drawn over the board as one sentence: "Победили Синие!".
 QString BannerText(const QStringList& banner);
 

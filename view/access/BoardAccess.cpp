@@ -1,29 +1,14 @@
 #include "BoardAccess.h"
 
-#include "AccessFactory.h"
 #include "AccessText.h"
-#include "BoardAccessible.h"
-#include "PaintBox.h"
+#include "BoardCanvas.h"
 
 #include <QLabel>
 
-namespace {
-CellPoint CellOf(int index)
-{
-    return {index % BoardSize + 1, index / BoardSize + 1};
-}
-
-int IndexOf(CellPoint c)
-{
-    return (c.y - 1) * BoardSize + c.x - 1;
-}
-}  // namespace
-
-BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoint)> pressCell, PaintBox* box,
+BoardAccess::BoardAccess(const BoardScene& shownScene, std::function<void(CellPoint)> pressCell, BoardCanvas* box,
                          const BoardPanels& shownPanels)
-    : QObject(box), board(&readout), press(std::move(pressCell)), pb(box), panels(shownPanels)
+    : QObject(box), scene(&shownScene), press(std::move(pressCell)), canvas(box), panels(shownPanels)
 {
-    InstallAccessFactory();
     // Whatever one event handler changes is told once, after it.
     syncTimer.setSingleShot(true);
     syncTimer.setInterval(0);
@@ -32,55 +17,57 @@ BoardAccess::BoardAccess(const BoardReadout& readout, std::function<void(CellPoi
     panelTimer.setSingleShot(true);
     panelTimer.setInterval(PanelPaceMs);
     connect(&panelTimer, &QTimer::timeout, this, &BoardAccess::TellPanels);
-    for (int i = 0; i < BoardSize * BoardSize; ++i)
-        told[i] = Value(CellOf(i));
+    for (int i = 0; i < CellCount; ++i)
+        told[i] = Value(CellAtIndex(i));
     toldDescription = Description();
     TellPanels();
 }
 
-BoardAccess* BoardAccess::Of(const PaintBox* box)
+BoardAccess* BoardAccess::Of(const BoardCanvas* box)
 {
     return box ? box->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void BoardAccess::Detach()
 {
-    board = nullptr;
+    scene = nullptr;
     syncTimer.stop();
     panelTimer.stop();
 }
 
 uint8_t BoardAccess::Value(CellPoint c) const
 {
-    // The real board, as drawn: an evaluation in progress never shows.
-    return board && c.IsCell() && c.x <= BoardSize && c.y <= BoardSize ? board->ShownGame().Board[c.x][c.y] : 0;
+    return scene ? scene->ShownMatch().Position().At(c) : 0;
 }
 
 uint8_t BoardAccess::CellFlags(CellPoint c) const
 {
-    if (!board)
+    if (!scene)
         return 0;
-    const Game& game = board->ShownGame();
+    const Match& match = scene->ShownMatch();
     uint8_t flags = 0;
     // A computer's suggestion shows for half a second before its move,
     // which is said: told, it would only keep a listener busy.
-    if (!board->ComputerMoveWaits()) {
-        if (board->SelectedCell() == c)
+    if (!match.ComputerMoveWaits() && c.IsCell()) {
+        if (scene->Selected() == c)
             flags |= Selected;
-        if (board->RingCell() == c)
+        if (scene->Ring() == c)
             flags |= Ring;
     }
     // What a press would do, as the cursor tells it: only while the move waits for a person.
-    if (board->AwaitsMove() && !game.GameOver && game.IsInGame(game.CurrentPlayer)) {
-        const uint8_t v = Value(c);
-        if (v == game.CurrentPlayer)
+    if (scene->AcceptsPress() && !match.IsOver() && match.IsInGame(match.PlayerToMove())) {
+        switch (scene->WhatPressDoes(c)) {
+        case PressOutcome::Select:
             flags |= Selectable;
-        else if (v == 0 && board->SelectedCell().IsCell()) {
-            const int kind = game.TargetKind(c);
-            if (kind == 1)
-                flags |= Step;
-            else if (kind == 2)
-                flags |= Jump;
+            break;
+        case PressOutcome::Copy:
+            flags |= Step;
+            break;
+        case PressOutcome::Jump:
+            flags |= Jump;
+            break;
+        default:
+            break;
         }
     }
     return flags;
@@ -93,7 +80,7 @@ QString BoardAccess::CellName(CellPoint c) const
 
 CellPoint BoardAccess::FocusedCell() const
 {
-    return board && board->KeysOnBoard() ? board->FocusCell() : NoCell;
+    return scene && canvas->hasFocus() ? scene->FocusCell() : NoCell;
 }
 
 QAccessible::State BoardAccess::CellState(CellPoint c) const
@@ -125,18 +112,18 @@ QString BoardAccess::CellDescription(CellPoint c) const
 
 QString BoardAccess::Description() const
 {
-    return board ? BoardDescription(board->ShownGame(), board->BannerLines()) : QString();
+    return scene ? BoardDescription(scene->ShownMatch(), scene->BannerLines()) : QString();
 }
 
 void BoardAccess::Press(CellPoint c)
 {
-    if (board && press && c.IsCell())
+    if (scene && press && c.IsCell())
         press(c);
 }
 
 void BoardAccess::Follow()
 {
-    if (board && !syncTimer.isActive())
+    if (scene && !syncTimer.isActive())
         syncTimer.start();
 }
 
@@ -155,7 +142,7 @@ void BoardAccess::FollowHandOver(int player)
 
 bool BoardAccess::PanelsAtOnce() const
 {
-    return board->AwaitsMove() || board->ShownGame().GameOver;
+    return scene->AcceptsPress() || scene->ShownMatch().IsOver();
 }
 
 void BoardAccess::SyncPanels()
@@ -170,16 +157,16 @@ void BoardAccess::SyncPanels()
 
 void BoardAccess::TellPanels()
 {
-    if (!board)
+    if (!scene)
         return;
-    const Game& game = board->ShownGame();
+    const int player = scene->ShownMatch().PlayerToMove();
     const auto name = [](QLabel* label, const QString& text) {
         if (label && label->accessibleName() != text)
             label->setAccessibleName(text);
     };
     // The player display keeps the last piece shown while nobody is to move.
-    if (game.CurrentPlayer >= 1 && game.CurrentPlayer <= PlayerCount)
-        name(panels.Turn, TurnPanelName(game.CurrentPlayer));
+    if (player >= 1 && player <= PlayerCount)
+        name(panels.Turn, TurnPanelName(player));
     for (int p = 1; p <= PlayerCount; ++p)
         if (panels.Scores[p])
             name(panels.Scores[p], ScorePanelName(p, panels.Scores[p]->text()));
@@ -192,18 +179,25 @@ void BoardAccess::TellPanels()
     const QString description = Description();
     if (description != toldDescription) {
         toldDescription = description;
-        auto* table = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
-        Send(table, -1, QAccessible::DescriptionChanged);
+        Send(Table(), -1, QAccessible::DescriptionChanged);
         emit DescriptionChanged(description);
     }
 }
 
-void BoardAccess::Send(BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed)
+QAccessibleInterface* BoardAccess::Table() const
+{
+    // Nobody listens while the bus is off: the interfaces need not exist for it.
+    return QAccessible::isActive() ? QAccessible::queryAccessibleInterface(canvas) : nullptr;
+}
+
+void BoardAccess::Send(QAccessibleInterface* table, int index, QAccessible::Event type, QAccessible::State changed)
 {
     emit Sent(type, index);
     if (!table)
         return;
-    QAccessibleInterface* target = index < 0 ? static_cast<QAccessibleInterface*>(table) : table->child(index);
+    QAccessibleInterface* target = index < 0 ? table : table->child(index);
+    if (!target)
+        return;
     if (type == QAccessible::StateChanged) {
         QAccessibleStateChangeEvent event(target, changed);
         QAccessible::updateAccessibility(&event);
@@ -213,10 +207,10 @@ void BoardAccess::Send(BoardAccessible* table, int index, QAccessible::Event typ
     QAccessible::updateAccessibility(&event);
 }
 
-void BoardAccess::SyncCells(BoardAccessible* table)
+void BoardAccess::SyncCells(QAccessibleInterface* table)
 {
-    for (int i = 0; i < BoardSize * BoardSize; ++i) {
-        const CellPoint c = CellOf(i);
+    for (int i = 0; i < CellCount; ++i) {
+        const CellPoint c = CellAtIndex(i);
         const uint16_t now = static_cast<uint16_t>(Value(c) | CellFlags(c) << 8);
         const uint16_t before = told[i];
         if (now == before)
@@ -240,10 +234,10 @@ void BoardAccess::SyncCells(BoardAccessible* table)
     }
 }
 
-void BoardAccess::SyncFocus(BoardAccessible* table)
+void BoardAccess::SyncFocus(QAccessibleInterface* table)
 {
     const CellPoint focused = FocusedCell();
-    const int now = focused.IsCell() ? IndexOf(focused) : -1;
+    const int now = focused.IsCell() ? CellIndex(focused) : -1;
     if (now == toldFocus)
         return;
     toldFocus = now;
@@ -255,10 +249,9 @@ void BoardAccess::SyncFocus(BoardAccessible* table)
 
 void BoardAccess::Sync()
 {
-    if (!board)
+    if (!scene)
         return;
-    // Nobody listens while the bus is off: the interfaces need not exist for it.
-    auto* table = QAccessible::isActive() ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)) : nullptr;
+    QAccessibleInterface* table = Table();
     SyncCells(table);
     SyncFocus(table);
     SyncPanels();
@@ -267,10 +260,10 @@ void BoardAccess::Sync()
     // handed to a person once.
     if (movePending) {
         movePending = false;
-        const PlayedMove move = board->LastMove();
+        const PlayedMove& move = scene->ShownMatch().LastMove();
         news.Post({BoardAccessNews::Kind::Move, MoveText(move), MoveBrief(move)});
     }
-    const QString banner = BannerText(board->BannerLines());
+    const QString banner = BannerText(scene->BannerLines());
     if (banner != toldBanner) {
         toldBanner = banner;
         if (!banner.isEmpty())
@@ -281,9 +274,9 @@ void BoardAccess::Sync()
         handOverPending = 0;
         // A hand-over made again for the same turn (the settings changed a
         // player's kind) is not said twice.
-        const Game& game = board->ShownGame();
-        const std::pair<uint32_t, int> turn{game.GameNumber, player};
-        if (board->AwaitsMove() && game.CurrentPlayer == player && handOverSaid != turn) {
+        const Match& match = scene->ShownMatch();
+        const std::pair<uint32_t, int> turn{match.GameNumber(), player};
+        if (scene->AcceptsPress() && match.PlayerToMove() == player && handOverSaid != turn) {
             handOverSaid = turn;
             news.Post({BoardAccessNews::Kind::HandOver, HandOverText(player), {}});
         }
@@ -293,8 +286,13 @@ void BoardAccess::Sync()
 void BoardAccess::Tell(const QString& text)
 {
     notice = text;
-    if (QAccessible::isActive())
-        if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(pb)))
-            table->SendNotice();
+    // The announcement's name changes and it shows: a screen reader speaks it.
+    if (QAccessibleInterface* table = Table())
+        if (QAccessibleInterface* announcement = table->child(NoticeIndex)) {
+            QAccessibleEvent named(announcement, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
     emit Announced(text);
 }

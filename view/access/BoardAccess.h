@@ -1,12 +1,12 @@
 #pragma once
 // The board as the accessibility bus sees it: what each cell shows, where
 // the keys are, what the board says about the turn, and what was last
-// announced. It reads the board through its read-only view, follows it
-// and sends the accessibility events of what changed; the interfaces
-// (BoardAccessible) read it.
+// announced. It reads the board's scene (and the match through it),
+// follows it and sends the accessibility events of what changed; the
+// interfaces (BoardAccessible) read it.
 
 #include "BoardAccessNews.h"
-#include "BoardReadout.h"
+#include "BoardScene.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -16,7 +16,7 @@
 #include <array>
 #include <functional>
 
-class PaintBox;
+class BoardCanvas;
 class QLabel;
 
 // The widgets whose names follow the board: the player display, the
@@ -31,13 +31,16 @@ struct BoardPanels {
 class BoardAccess : public QObject {
     Q_OBJECT
 public:
-    // Lives as a child of the board's paint box, where the interfaces find
+    // Lives as a child of the board's canvas, where the interfaces find
     // it; press is the board's own press of a cell, through its gate.
-    BoardAccess(const BoardReadout& board, std::function<void(CellPoint)> press, PaintBox* pb,
+    BoardAccess(const BoardScene& scene, std::function<void(CellPoint)> press, BoardCanvas* canvas,
                 const BoardPanels& panels);
 
-    static BoardAccess* Of(const PaintBox* pb);
-    PaintBox* Box() const { return pb; }
+    static BoardAccess* Of(const BoardCanvas* canvas);
+    BoardCanvas* Box() const { return canvas; }
+    // The board's children on the bus: the cells 0..99 in reading order,
+    // then the announcement.
+    static constexpr int NoticeIndex = CellCount;
 
     QString CellName(CellPoint c) const;
     // Selected: the selected piece. The suggested landing cell (the ring)
@@ -83,9 +86,11 @@ private:
     uint8_t Value(CellPoint c) const;
     // Compares what the bus was last told with what the board shows now.
     void Sync();
-    void SyncCells(class BoardAccessible* table);
-    void SyncFocus(class BoardAccessible* table);
-    void Send(class BoardAccessible* table, int index, QAccessible::Event type, QAccessible::State changed = {});
+    void SyncCells(QAccessibleInterface* table);
+    void SyncFocus(QAccessibleInterface* table);
+    void Send(QAccessibleInterface* table, int index, QAccessible::Event type, QAccessible::State changed = {});
+    // The board's interface while a listener is on the bus, else null.
+    QAccessibleInterface* Table() const;
     // The panels' names and the board's description change at every turn.
     // While a person is to move, or at the end, they are told at once;
     // while computers play, at most every PanelPaceMs, the last of them.
@@ -95,14 +100,14 @@ private:
     void TellPanels();
     void Tell(const QString& text);
 
-    const BoardReadout* board;
+    const BoardScene* scene;
     std::function<void(CellPoint)> press;
-    PaintBox* pb;
+    BoardCanvas* canvas;
     BoardPanels panels;
     QTimer syncTimer;
     QTimer panelTimer;
     BoardAccessNews news;
-    std::array<uint16_t, BoardSize * BoardSize> told{};
+    std::array<uint16_t, CellCount> told{};
     int toldFocus = -1;  // the focus cell's index, -1 while the board has no focus
     QString toldDescription;
     QString toldBanner;

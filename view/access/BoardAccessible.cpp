@@ -3,14 +3,9 @@
 #include "AccessText.h"
 #include "BoardAccess.h"
 #include "BoardGeometry.h"
-#include "PaintBox.h"
+#include "BoardCanvas.h"
 
 namespace {
-CellPoint CellOf(int index)
-{
-    return {index % BoardSize + 1, index / BoardSize + 1};
-}
-
 // A child of the board with no widget and no children of its own.
 class BoardPartAccessible : public QAccessibleInterface {
 public:
@@ -46,16 +41,16 @@ public:
         if (!access)
             return {};
         if (t == QAccessible::Name)
-            return access->CellName(CellOf(index));
+            return access->CellName(CellAtIndex(index));
         if (t == QAccessible::Description)
-            return access->CellDescription(CellOf(index));
+            return access->CellDescription(CellAtIndex(index));
         return {};
     }
 
     QAccessible::State state() const override
     {
         BoardAccess* access = board->Access();
-        QAccessible::State s = access ? access->CellState(CellOf(index)) : QAccessible::State();
+        QAccessible::State s = access ? access->CellState(CellAtIndex(index)) : QAccessible::State();
         const QAccessible::State boardState = board->state();
         s.invisible = boardState.invisible;
         s.offscreen = boardState.offscreen;
@@ -67,7 +62,7 @@ public:
         BoardAccess* access = board->Access();
         if (!access || !access->Box())
             return {};
-        const QRect r = access->Box()->ToWidget(CellRect(CellOf(index)).ToQRect());
+        const QRect r = access->Box()->ToWidget(CellRect(CellAtIndex(index)).ToQRect());
         return QRect(access->Box()->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -106,7 +101,7 @@ public:
     void doAction(const QString& name) override
     {
         if (BoardAccess* access = board->Access(); access && name == pressAction())
-            access->Press(CellOf(index));
+            access->Press(CellAtIndex(index));
     }
 
 private:
@@ -139,7 +134,7 @@ public:
 };
 }  // namespace
 
-BoardAccessible::BoardAccessible(PaintBox* pb, BoardAccess* access)
+BoardAccessible::BoardAccessible(BoardCanvas* pb, BoardAccess* access)
     : QAccessibleWidget(pb, QAccessible::Table), access(access)
 {
 }
@@ -151,9 +146,9 @@ BoardAccessible::~BoardAccessible()
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
 }
 
-PaintBox* BoardAccessible::Box() const
+BoardCanvas* BoardAccessible::Box() const
 {
-    return static_cast<PaintBox*>(widget());
+    return static_cast<BoardCanvas*>(widget());
 }
 
 bool BoardAccessible::isValid() const
@@ -182,12 +177,12 @@ int BoardAccessible::childCount() const
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
-    if (index < 0 || index > NoticeIndex)
+    if (index < 0 || index > BoardAccess::NoticeIndex)
         return nullptr;
     QAccessibleInterface*& c = children[index];
     if (!c) {
         auto* self = const_cast<BoardAccessible*>(this);
-        if (index == NoticeIndex)
+        if (index == BoardAccess::NoticeIndex)
             c = new NoticeAccessible(self);
         else
             c = new CellAccessible(self, index);
@@ -199,12 +194,12 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
     const CellPoint c = access ? access->FocusedCell() : NoCell;
-    return c.IsCell() ? child((c.y - 1) * BoardSize + c.x - 1) : nullptr;
+    return c.IsCell() ? child(CellIndex(c)) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (int i = 0; i <= NoticeIndex; ++i)
+    for (int i = 0; i <= BoardAccess::NoticeIndex; ++i)
         if (children[i] && children[i] == child)
             return i;
     return -1;
@@ -216,7 +211,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
         return nullptr;
     const QPoint local = Box()->mapFromGlobal(QPoint(x, y));
     const CellPoint c = PointToCell(local.x(), local.y());
-    return c.IsCell() ? child((c.y - 1) * BoardSize + c.x - 1) : nullptr;
+    return c.IsCell() ? child(CellIndex(c)) : nullptr;
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType t)
@@ -254,16 +249,8 @@ QList<QAccessibleInterface*> BoardAccessible::selectedCells() const
     if (!access)
         return cells;
     for (int i = 0; i < CellCount; ++i)
-        if (access->CellState(CellOf(i)).selected)
+        if (access->CellState(CellAtIndex(i)).selected)
             cells << child(i);
     return cells;
 }
 
-void BoardAccessible::SendNotice()
-{
-    QAccessibleInterface* notice = child(NoticeIndex);
-    QAccessibleEvent named(notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}

@@ -11,20 +11,14 @@
 #include <array>
 
 class BoardAccess;
-class PaintBox;
+class BoardCanvas;
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    BoardAccessible(PaintBox* pb, BoardAccess* access);
+    BoardAccessible(BoardCanvas* canvas, BoardAccess* access);
     ~BoardAccessible() override;
 
     BoardAccess* Access() const { return access; }
-    // Index 0..99 in reading order; the announcement follows the cells.
-    static constexpr int CellCount = BoardSize * BoardSize;
-    static constexpr int NoticeIndex = CellCount;
-
-    // Says the last announcement: its name changes and it shows.
-    void SendNotice();
 
     // --- QAccessibleInterface ---------------------------------------------
     bool isValid() const override;
@@ -63,7 +57,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    PaintBox* Box() const;
+    BoardCanvas* Box() const;
 
     QPointer<BoardAccess> access;
     // Created when first asked for and registered with Qt's cache, which

@@ -1,4 +1,4 @@
-#include "PaintBox.h"
+#include "BoardCanvas.h"
 
 #include "ChangedPixels.h"
 
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstring>
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent)
 {
     // The cursor follows the pointer without a button held down.
     setMouseTracking(true);
@@ -21,7 +21,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void PaintBox::SetZoom(qreal newZoom)
+void BoardCanvas::SetZoom(qreal newZoom)
 {
     if (newZoom == zoom || newZoom <= 0)
         return;
@@ -31,31 +31,31 @@ void PaintBox::SetZoom(qreal newZoom)
     emit Zoomed();
 }
 
-qreal PaintBox::CanvasRatio() const
+qreal BoardCanvas::CanvasRatio() const
 {
     return std::max<qreal>(1, devicePixelRatioF() * zoom);
 }
 
-QSize PaintBox::CanvasSize() const
+QSize BoardCanvas::CanvasSize() const
 {
     return (QSizeF(size()) / zoom).toSize();
 }
 
-QRect PaintBox::ToWidget(const QRect& board) const
+QRect BoardCanvas::ToWidget(const QRect& board) const
 {
     const int left = qRound(board.left() * zoom), top = qRound(board.top() * zoom);
     const int right = qRound((board.right() + 1) * zoom), bottom = qRound((board.bottom() + 1) * zoom);
     return QRect(left, top, right - left, bottom - top);
 }
 
-QPoint PaintBox::ToBoard(QPointF widget) const
+QPoint BoardCanvas::ToBoard(QPointF widget) const
 {
     // The board pixel under the middle of the widget's pixel; at zoom 1 the
     // point rounded, as Qt rounds it.
     return QPoint(int(std::floor((widget.x() + 0.5) / zoom)), int(std::floor((widget.y() + 0.5) / zoom)));
 }
 
-void PaintBox::EnsureCanvas()
+void BoardCanvas::EnsureCanvas()
 {
     const qreal ratio = CanvasRatio();
     const QSize logical = CanvasSize().isEmpty() ? QSize(1, 1) : CanvasSize();
@@ -67,13 +67,13 @@ void PaintBox::EnsureCanvas()
     rebuildPending = true;
 }
 
-QImage& PaintBox::Canvas()
+QImage& BoardCanvas::Canvas()
 {
     EnsureCanvas();
     return canvas;
 }
 
-void PaintBox::PutImage(QPoint at, const QImage& picture)
+void BoardCanvas::PutImage(QPoint at, const QImage& picture)
 {
     EnsureCanvas();
     const QImage image = picture.format() == canvas.format() ? picture : picture.convertToFormat(canvas.format());
@@ -90,20 +90,20 @@ void PaintBox::PutImage(QPoint at, const QImage& picture)
     update(LogicalRect(changed, ratio / zoom));
 }
 
-void PaintBox::RequestRebuild()
+void BoardCanvas::RequestRebuild()
 {
     rebuildPending = true;
     update();
 }
 
-void PaintBox::FlushRebuild()
+void BoardCanvas::FlushRebuild()
 {
     EnsureCanvas();
     if (rebuildPending)
         Rebuild();
 }
 
-void PaintBox::Rebuild()
+void BoardCanvas::Rebuild()
 {
     rebuildPending = false;
     QPainter painter(&canvas);
@@ -111,7 +111,7 @@ void PaintBox::Rebuild()
         OnRebuild(painter);
 }
 
-void PaintBox::paintEvent(QPaintEvent* event)
+void BoardCanvas::paintEvent(QPaintEvent* event)
 {
     FlushRebuild();
     QPainter painter(this);
@@ -127,20 +127,20 @@ void PaintBox::paintEvent(QPaintEvent* event)
         DrawFocusFrame(painter);
 }
 
-QRect PaintBox::FocusFrameArea(const QRect& cell)
+QRect BoardCanvas::FocusFrameArea(const QRect& cell)
 {
     // In the gap of nine pixels or more between the cells, clear of the
     // piece, the ring and the clips, which lie on the cell itself.
     return cell.adjusted(-4, -4, 4, 4);
 }
 
-QRect PaintBox::FocusFrameShown() const
+QRect BoardCanvas::FocusFrameShown() const
 {
     // Around the cell where the zoom puts it, in bands of the widget's pixels.
     return FocusFrameArea(ToWidget(focusFrame));
 }
 
-void PaintBox::SetFocusFrame(const QRect& cell)
+void BoardCanvas::SetFocusFrame(const QRect& cell)
 {
     if (cell == focusFrame)
         return;
@@ -151,7 +151,7 @@ void PaintBox::SetFocusFrame(const QRect& cell)
         update(FocusFrameShown());
 }
 
-void PaintBox::DrawFocusFrame(QPainter& painter) const
+void BoardCanvas::DrawFocusFrame(QPainter& painter) const
 {
     // Black, white, white, black from the outside in, one logical pixel
     // each, every band's edges on the nearest device pixels: it shows on
@@ -178,7 +178,7 @@ void PaintBox::DrawFocusFrame(QPainter& painter) const
     painter.restore();
 }
 
-void PaintBox::keyPressEvent(QKeyEvent* event)
+void BoardCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (OnKey && OnKey(event->key(), event->modifiers()))
         event->accept();
@@ -186,7 +186,7 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void PaintBox::focusInEvent(QFocusEvent* event)
+void BoardCanvas::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     emit FocusTaken(event->reason());
@@ -194,7 +194,7 @@ void PaintBox::focusInEvent(QFocusEvent* event)
         update(FocusFrameShown());
 }
 
-void PaintBox::focusOutEvent(QFocusEvent* event)
+void BoardCanvas::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     emit FocusLost();
@@ -202,14 +202,12 @@ void PaintBox::focusOutEvent(QFocusEvent* event)
         update(FocusFrameShown());
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event)
+void BoardCanvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = ToBoard(event->position());
-    emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    emit Pressed(ToBoard(event->position()));
 }
 
-void PaintBox::mouseMoveEvent(QMouseEvent* event)
+void BoardCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = ToBoard(event->position());
-    emit MouseMove(event->modifiers(), p.x(), p.y());
+    emit PointerMoved(ToBoard(event->position()));
 }

@@ -4,5 +4,5 @@
 #include "BoardView.h"
 
 // The view takes over its widgets, and what the board shows is told on
-// the accessibility bus through its read-only view.
+// the accessibility bus through the board's scene.
 void WireBoard(BoardView& view, const BoardWidgets& widgets);

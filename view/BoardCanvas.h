@@ -1,5 +1,5 @@
 #pragma once
-// The board's paint box. It keeps its own canvas: drawing "at once" goes
+// The board's widget. It keeps its own canvas: drawing "at once" goes
 // into the canvas and schedules an update of that rectangle; a full repaint
 // rebuilds the canvas (board picture and every cell), wiping text over it.
 // The board is drawn in its own pixels (500 x 500); in a window smaller
@@ -10,10 +10,10 @@
 
 #include <functional>
 
-class PaintBox : public QWidget {
+class BoardCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit PaintBox(QWidget* parent = nullptr);
+    explicit BoardCanvas(QWidget* parent = nullptr);
 
     // Draws the whole board into the canvas; set by the owner.
     std::function<void(QPainter&)> OnRebuild;
@@ -44,7 +44,6 @@ public:
     void RequestRebuild();
     // Rebuilds now if a rebuild is pending.
     void FlushRebuild();
-    bool RebuildPending() const { return rebuildPending; }
 
     // Keys the board acts on while it has the focus; true when handled.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKey;
@@ -55,9 +54,9 @@ public:
     static QRect FocusFrameArea(const QRect& cell);
 
 signals:
-    // Presses and moves at board pixels.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // A press of any button, and the pointer's moves, at board pixels.
+    void Pressed(QPoint at);
+    void PointerMoved(QPoint at);
     // The zoom changed: what lies over a cell moves with it.
     void Zoomed();
     // The box took the focus (by Tab, Shift+Tab or otherwise) or lost it.
