@@ -3,7 +3,6 @@
 Move MoveAdvisor::Suggest(const Board& position, int player, Behaviour behaviour)
 {
     RateMoves(position, player, behaviour, ratings);
-    rated = true;
     hint = ratings.first;
     if (ratings.first < 0)
         return NoMove;

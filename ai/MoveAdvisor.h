@@ -15,13 +15,11 @@ public:
     // first of them after a rating), wrapping round; NoMove without one.
     Move NextHint();
 
-    // The last rating; none before the first.
+    // The last rating; empty before the first.
     const Ratings& LastRatings() const { return ratings; }
-    bool HasRated() const { return rated; }
 
 private:
     RandomSource& random;
     Ratings ratings;
     int hint = -1;
-    bool rated = false;
 };

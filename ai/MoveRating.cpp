@@ -23,21 +23,28 @@ Neighbourhood Survey(const Board& position, int me)
 {
     Neighbourhood n;
     std::array<uint8_t, PadCells> weight{};
+    // Gathered in locals: the sets stay in registers rather than in the result.
+    Bits own = 0, enemy = 0, empty = 0;
+    int pieces = 0;
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {
             const uint8_t v = position.At(x, y);
             const Bits b = Bit(Index(x, y));
             if (v == 0) {
-                n.empty |= b;
+                empty |= b;
             } else if (v == me) {
-                n.own |= b;
+                own |= b;
                 weight[y * PadWidth + x] = 1;
-                ++n.pieces;
+                ++pieces;
             } else {
-                n.enemy |= b;
+                enemy |= b;
                 weight[y * PadWidth + x] = 16;
             }
         }
+    n.own = own;
+    n.enemy = enemy;
+    n.empty = empty;
+    n.pieces = pieces;
     std::array<uint8_t, PadCells> rows{};
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {

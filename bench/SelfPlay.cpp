@@ -1,64 +1,68 @@
 #include "SelfPlay.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
+
+struct HeadlessClock::HeadlessTimer : Timer {
+    HeadlessTimer(HeadlessClock& clock, std::function<void()> action, bool repeating)
+        : clock(clock), action(std::move(action)), repeating(repeating)
+    {
+        clock.timers.push_back(this);
+    }
+    ~HeadlessTimer() override { std::erase(clock.timers, this); }
+    void Start(int ms) override
+    {
+        interval = ms;
+        due = clock.now + ms;
+        active = true;
+    }
+    void Stop() override { active = false; }
+    bool IsActive() const override { return active; }
+
+    HeadlessClock& clock;
+    std::function<void()> action;
+    bool repeating;
+    bool active = false;
+    int interval = 0;
+    int64_t due = 0;
+};
+
+std::unique_ptr<Timer> HeadlessClock::MakeTimer(std::function<void()> action, bool repeating, bool)
+{
+    return std::make_unique<HeadlessTimer>(*this, std::move(action), repeating);
+}
+
+bool HeadlessClock::RunNext()
+{
+    HeadlessTimer* next = nullptr;
+    for (HeadlessTimer* t : timers)
+        if (t->active && (!next || t->due < next->due))
+            next = t;
+    if (!next)
+        return false;
+    now = std::max(now, next->due);
+    if (next->repeating)
+        next->due = now + next->interval;
+    else
+        next->active = false;
+    next->action();
+    return true;
+}
+
+SelfPlay::SelfPlay(RandomSource& random) : advisor(random), match(*this, advisor, clock), computer(match, clock) {}
 
 GameResult SelfPlay::PlayGame(const Lineup& lineup, bool removeLosers)
 {
     result = GameResult{};
-    moved = false;
-    messagesShown = false;
+    PlayerSlots slots{};
     for (int p = 1; p <= PlayerCount; ++p)
-        game.PlayerSettings[p] = lineup[p] >= bhCautious && lineup[p] <= bhAggressive
-                                     ? PlayerSlot{pkComputer, static_cast<Behaviour>(lineup[p])}
-                                     : PlayerSlot{pkOut, bhNormal};
-    game.RemoveLosers = removeLosers;
-    game.ActiveCount = static_cast<uint8_t>(Game::CountInPlay(game.PlayerSettings));
-    game.CopySettingsToPlayers();
-
-    game.StartGame();
-    // Each turn hands its move back here instead of calling the next turn itself,
-    // so a long game does not nest one turn inside another.
-    while (moved && !game.GameOver && result.Turns < TurnLimit) {
-        moved = false;
-        game.NextTurn();
+        slots[p] = lineup[p] >= 1 && lineup[p] <= 3 ? PlayerSlot{PlayerKind::Computer, static_cast<Behaviour>(lineup[p])}
+                                                    : PlayerSlot{PlayerKind::Out, Behaviour::Normal};
+    match.SetRemoveLosers(removeLosers);
+    // The settings taken as the dialog hands them over: a fresh game starts.
+    match.Resume(slots, true);
+    // The timers run one after the other from here, never nested in each other.
+    while (!match.IsOver() && result.Turns < TurnLimit && clock.RunNext()) {
     }
-    result.Finished = game.GameOver;
+    result.Finished = match.IsOver();
     return result;
-}
-
-void SelfPlay::WaitForTurnEnd()
-{
-    // The two seconds of the messages pass at once; their end removes the blocked pieces.
-    if (messagesShown) {
-        messagesShown = false;
-        game.RemoveBlockedPieces();
-    }
-    game.FinishTurn();
-}
-
-void SelfPlay::ShowWinner(const std::string&, const std::string&, uint32_t color)
-{
-    // The colours tell the players apart.
-    for (int p = 1; p <= PlayerCount; ++p)
-        if (PlayerInfo[p].Color == color)
-            result.Winner = p;
-}
-
-void SelfPlay::PrepareMove()
-{
-    evaluator.ChooseMove(game);
-    if (!evaluator.BestFrom.IsCell())
-        return;
-    // The move as the board's press would make it: from the selected piece to a target.
-    game.FindTargets(evaluator.BestFrom);
-    const int kind = game.TargetKind(evaluator.BestTo);
-    if (kind == 0)
-        return;
-    game.ApplyMove(evaluator.BestFrom, evaluator.BestTo, kind);
-    const TargetList captured = game.CollectCaptures(evaluator.BestTo);
-    for (int32_t i = 1; i <= captured.Count; ++i)
-        game.SetCell(captured.Points[i], static_cast<uint8_t>(game.CurrentPlayer));
-    ++result.Turns;
-    moved = true;
 }

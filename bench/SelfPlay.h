@@ -1,15 +1,20 @@
 #pragma once
-// Plays whole games without a window: every player is a computer, and each move
-// and its captures are applied the moment the turn is handed over.
+// Plays whole games without a window: every player is a computer, and the
+// match runs on a clock of its own that jumps straight to the next timer, so
+// that the computer's half second and the move's pace cost nothing.
 
-#include "Game.h"
-#include "MoveEvaluator.h"
+#include "ComputerPlayer.h"
+#include "Match.h"
+#include "MatchListener.h"
+#include "MoveAdvisor.h"
 #include "RandomSource.h"
+#include "Timer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 // A reproducible source for the draw among ties.
@@ -22,38 +27,55 @@ private:
     std::mt19937 engine;
 };
 
+// Time that passes only from one timer to the next: RunNext moves the clock
+// to the timer due first and fires it.
+class HeadlessClock : public TimerSource {
+public:
+    std::unique_ptr<Timer> MakeTimer(std::function<void()> action, bool repeating, bool precise) override;
+    int64_t NowMs() const override { return now; }
+    // False when no timer runs.
+    bool RunNext();
+
+private:
+    struct HeadlessTimer;
+    std::vector<HeadlessTimer*> timers;
+    int64_t now = 0;
+};
+
 // Behaviour of each player 1..5; 0 leaves the slot out of the game.
 using Lineup = std::array<int, PlayerCount + 1>;
 
 struct GameResult {
-    int Winner = 0;           // 0 when nobody was left to win
-    int32_t Turns = 0;        // moves made
-    bool Finished = false;    // ended by the rules, not by the turn limit
+    int Winner = 0;         // 0 when nobody was left to win
+    int32_t Turns = 0;      // moves made
+    bool Finished = false;  // ended by the rules, not by the turn limit
 };
 
-class SelfPlay : public GameView {
+class SelfPlay : public MatchListener {
 public:
-    explicit SelfPlay(RandomSource& random) : game(*this), evaluator(random) {}
+    explicit SelfPlay(RandomSource& random);
 
     // Plays one game from the start to its end, or to TurnLimit moves.
     GameResult PlayGame(const Lineup& lineup, bool removeLosers = true);
 
-    Game game;
-    MoveEvaluator evaluator;
+    HeadlessClock clock;
+    MoveAdvisor advisor;
+    Match match;
+    ComputerPlayer computer;
     int32_t TurnLimit = 20000;
 
-    void DrawCell(int32_t, int32_t, uint8_t) override {}
-    void RepaintBoard() override {}
-    void ShowScore(int, int32_t) override {}
-    void ShowCurrentPlayer(int) override {}
-    void ShowMessages(const std::vector<std::string>&) override { messagesShown = true; }
-    void WaitForTurnEnd() override;
-    void ShowWinner(const std::string&, const std::string&, uint32_t color) override;
-    void PrepareMove() override;
-    void ShowNoWinner() override {}
+    void NewGame() override {}
+    void CellChanged(CellPoint, uint8_t) override {}
+    void ScoreChanged(int, int32_t) override {}
+    void PlayerToMove(int) override {}
+    void PlayersOut(const std::vector<PlayerOut>&) override {}
+    void MoveSuggested(int, Move) override {}
+    void TurnHandedOver(int) override {}
+    void MoveMade(int, Move, MoveKind) override { ++result.Turns; }
+    void CapturesStarted(const CellList&) override {}
+    void TurnPassed() override {}
+    void GameEnded(GameEnd, int winner) override { result.Winner = winner; }
 
 private:
-    bool moved = false;
-    bool messagesShown = false;
     GameResult result;
 };

@@ -1,51 +1,51 @@
-// The cost of rating every move of the player to move: per evaluation and per
-// rated candidate, for the production rating and the plain move-by-move trial.
+// The cost of rating every move of the player to move: per suggestion and per
+// rated move, for the production rating and the plain move-by-move trial.
 
 #include "BenchPositions.h"
 #include "LiteralEvaluation.h"
+#include "MoveAdvisor.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 enum Position { Worked, Crowded350, Crowded450, Striped };
 
-int Prepare(Game& game, int position)
+Board Prepare(int position)
 {
     switch (position) {
     case Worked:
-        WorkedExample(game);
-        return 42;
+        return WorkedExample();
     case Crowded350:
-        return CrowdedPosition(game, 350, 400, 1);
+        return CrowdedPosition(350, 400, 1);
     case Crowded450:
-        return CrowdedPosition(game, 450, 520, 2);
+        return CrowdedPosition(450, 520, 2);
     default:
-        StripedPosition(game);
-        return 0;
+        return StripedPosition();
     }
 }
 
+// The Blues to move with the behaviour of the second argument.
 template <bool Literal>
-void ChooseMove(benchmark::State& state)
+void Suggest(benchmark::State& state)
 {
-    NullView view;
-    Game game(view);
     FirstOfTies random;
-    MoveEvaluator ev(random);
-    SetPlayers(game, static_cast<int>(state.range(1)));
-    Prepare(game, static_cast<int>(state.range(0)));
+    MoveAdvisor advisor(random);
+    Ratings literal;
+    const Board position = Prepare(static_cast<int>(state.range(0)));
+    const auto behaviour = static_cast<Behaviour>(state.range(1));
     for (auto _ : state) {
+        Move move;
         if constexpr (Literal)
-            LiteralChooseMove(ev, game, random);
+            move = LiteralSuggest(position, 1, behaviour, random, literal);
         else
-            ev.ChooseMove(game);
-        benchmark::DoNotOptimize(ev.BestTo);
+            move = advisor.Suggest(position, 1, behaviour);
+        benchmark::DoNotOptimize(move);
     }
-    state.counters["candidates"] = ev.CandidateCount;
-    // Shown in seconds with an SI prefix: "6.5n" is 6.5 ns per rated candidate.
-    state.counters["time/candidate"] = benchmark::Counter(
-        static_cast<double>(ev.CandidateCount),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const auto rated = static_cast<double>(Literal ? literal.moves.size() : advisor.LastRatings().moves.size());
+    state.counters["candidates"] = rated;
+    // Shown in seconds with an SI prefix: "6.5n" is 6.5 ns per rated move.
+    state.counters["time/candidate"] =
+        benchmark::Counter(rated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Positions(benchmark::internal::Benchmark* b)
@@ -58,7 +58,7 @@ void Positions(benchmark::internal::Benchmark* b)
 }
 }  // namespace
 
-BENCHMARK(ChooseMove<false>)->Name("ChooseMove")->Apply(Positions);
-BENCHMARK(ChooseMove<true>)->Name("LiteralChooseMove")->Apply(Positions);
+BENCHMARK(Suggest<false>)->Name("Suggest")->Apply(Positions);
+BENCHMARK(Suggest<true>)->Name("LiteralSuggest")->Apply(Positions);
 
 BENCHMARK_MAIN();

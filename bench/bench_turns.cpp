@@ -1,32 +1,41 @@
-// The turn cycle's counting of a full board, and whole headless games.
+// The match's counting of a full board, and whole headless games.
 
 #include "BenchPositions.h"
+#include "Match.h"
 #include "SelfPlay.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-// Every piece is examined for targets, then the full board ends the game.
+// A game started from a full board: every piece is examined for moves, then
+// the full board ends the game at once.
 void NextTurnFullBoard(benchmark::State& state)
 {
-    NullView view;
-    Game game(view);
-    SetPlayers(game, bhNormal);
+    NullListener listener;
+    FirstOfTies random;
+    MoveAdvisor advisor(random);
+    HeadlessClock clock;
+    Match match(listener, advisor, clock);
+    Board full;
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
-            game.Board[x][y] = static_cast<uint8_t>(1 + (x * 3 + y * 7) % PlayerCount);
-    game.ActiveCount = PlayerCount;
+            full.Set({x, y}, static_cast<uint8_t>(1 + (x * 3 + y * 7) % PlayerCount));
+    PlayerSlots players{};
+    for (int p = 1; p <= PlayerCount; ++p)
+        players[p] = {PlayerKind::Computer, Behaviour::Normal};
     for (auto _ : state) {
-        game.NextTurn();
-        benchmark::DoNotOptimize(game.GameOver);
+        match.Start(full, players, 0);
+        benchmark::DoNotOptimize(match.IsOver());
     }
+    if (!match.IsOver())
+        state.SkipWithError("the full board did not end the game");
 }
 
 void HeadlessGames(benchmark::State& state)
 {
     SeededRandom random(7);
     SelfPlay play(random);
-    const Lineup lineup{0, bhNormal, bhNormal, bhCautious, bhCautious, bhAggressive};
+    const Lineup lineup{0, 2, 2, 1, 1, 3};
     int64_t turns = 0;
     for (auto _ : state) {
         const GameResult r = play.PlayGame(lineup);

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     long long games = 1000;
     long long seed = 1;
     bool removeLosers = true;
-    Lineup lineup{0, bhNormal, bhNormal, bhCautious, bhCautious, bhAggressive};
+    Lineup lineup{0, 2, 2, 1, 1, 3};
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

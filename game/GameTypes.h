@@ -88,7 +88,6 @@ class CellList {
 public:
     void Add(CellPoint p) { cells[count++] = p; }
     int size() const { return count; }
-    bool empty() const { return count == 0; }
     const CellPoint& operator[](int i) const { return cells[i]; }
     const CellPoint* begin() const { return cells.data(); }
     const CellPoint* end() const { return cells.data() + count; }

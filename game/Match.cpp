@@ -111,21 +111,15 @@ void Match::NextTurn()
     NextPlayer();
 
     std::array<int32_t, PlayerCount + 1> pieces{};
-    bool full = true;
     for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x) {
-            const uint8_t v = board.At(x, y);
-            if (v == 0)
-                full = false;
-            else
-                ++pieces[v];
-        }
+        for (int32_t x = 1; x <= BoardSize; ++x)
+            ++pieces[board.At(x, y)];
 
     shutInSet = 0;
     for (int p = 1; p <= PlayerCount; ++p)
         SetScore(p, pieces[p]);
 
-    if (full) {
+    if (board.Full()) {
         // A full board ends the game at once; among equals the lowest number wins.
         int winner = 0;
         for (int p = 1; p <= PlayerCount; ++p)

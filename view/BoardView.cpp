@@ -52,7 +52,7 @@ void BoardView::Attach(const BoardWidgets& widgets)
     banners = std::make_unique<BoardBanners>(match, scene, *w.canvas);
     keys = std::make_unique<BoardKeys>(scene, *w.canvas);
 
-    w.canvas->OnRebuild = [this](QPainter& painter) { Rebuild(painter); };
+    w.canvas->OnRebuild = [this](QPainter& painter) { DrawBoard(painter); };
     w.canvas->setCursor(Qt::PointingHandCursor);
     KeepCursorInside(*w.canvas);
     connect(w.canvas, &BoardCanvas::Pressed, this, [this](QPoint at) { scene.Press(PointToCell(at.x(), at.y())); });
@@ -76,7 +76,7 @@ void BoardView::RepaintBoard()
     emit Shown();
 }
 
-void BoardView::Rebuild(QPainter& painter)
+void BoardView::DrawBoard(QPainter& painter)
 {
     // The board is rebuilt whenever its screen's ratio changes.
     const qreal ratio = painter.device()->devicePixelRatioF();

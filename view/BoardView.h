@@ -81,7 +81,7 @@ signals:
 private:
     // The board is drawn anew from the position, wiping any text over it.
     void RepaintBoard();
-    void Rebuild(QPainter& painter);
+    void DrawBoard(QPainter& painter);
     // The board moved to a screen of another scale: its pictures, the
     // player's piece, the cursor shown and then the clips take the new art.
     void ScreenScaleChanged(qreal ratio);

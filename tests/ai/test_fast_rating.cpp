@@ -1,12 +1,10 @@
-// The production rating reads the squares from bit sets instead of trying each move;
-// here it must agree, field by field, with the plain move-by-move trial.
+// The production rating reads the squares from bit sets instead of trying each
+// move; here it must agree, move by move, with the plain trial on a copy.
 
 #include "BoardFixture.h"
 #include "FixedRandom.h"
-#include "Game.h"
 #include "LiteralEvaluation.h"
-#include "MoveEvaluator.h"
-#include "RecordingView.h"
+#include "MoveAdvisor.h"
 
 #include <QTest>
 
@@ -14,36 +12,34 @@
 #include <vector>
 
 namespace {
-std::vector<CellPoint> Points(const TargetList& list)
-{
-    return {list.Points.begin() + 1, list.Points.begin() + 1 + list.Count};
-}
+struct Case {
+    Board position;
+    int mover = 1;
+    Behaviour behaviour = Behaviour::Normal;
+};
 
 // A position anywhere from nearly empty to nearly full, often with one player dominating,
-// so that crowded tables of several hundred moves come up as well as sparse ones.
-void RandomPosition(Game& game, std::mt19937& rng)
+// so that crowded ratings of several hundred moves come up as well as sparse ones.
+Case RandomCase(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double filled = unit(rng);
     const int favourite = std::uniform_int_distribution<int>(1, PlayerCount)(rng);
     const double favour = unit(rng);
     std::uniform_int_distribution<int> anyPlayer(1, PlayerCount);
+    Case c;
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {
             uint8_t v = 0;
             if (unit(rng) < filled)
                 v = static_cast<uint8_t>(unit(rng) < favour ? favourite : anyPlayer(rng));
-            game.Board[x][y] = v;
+            c.position.Set({x, y}, v);
         }
-    game.CurrentPlayer = unit(rng) < 0.7 ? favourite : anyPlayer(rng);
-    for (int p = 1; p <= PlayerCount; ++p)
-        game.Players[p] = {unit(rng) < 0.2 ? pkOut : pkComputer,
-                           static_cast<Behaviour>(std::uniform_int_distribution<int>(1, 3)(rng))};
-    // Now and then a stale trial left behind by someone else.
-    if (unit(rng) < 0.05) {
-        game.TrialMode = true;
-        game.TrialBoard[5][5] = 3;
-    }
+    c.mover = unit(rng) < 0.7 ? favourite : anyPlayer(rng);
+    // Mostly the three behaviours unoffered; now and then a stored value beside them.
+    c.behaviour = static_cast<Behaviour>(unit(rng) < 0.9 ? std::uniform_int_distribution<int>(1, 3)(rng)
+                                                         : std::uniform_int_distribution<int>(0, 5)(rng));
+    return c;
 }
 }  // namespace
 
@@ -54,59 +50,45 @@ private slots:
     void agreesWithTheTrialOnRandomPositions()
     {
         std::mt19937 rng(20261218);
-        RecordingView fastView, literalView;
-        Game fastGame(fastView), literalGame(literalView);
         FixedRandom fastRandom, literalRandom;
-        MoveEvaluator fast(fastRandom), literal(literalRandom);
+        MoveAdvisor fast(fastRandom);
+        Ratings literal;
 
-        int crowded = 0, tied = 0, exposed = 0, empty = 0;
+        int crowded = 0, tied = 0, exposed = 0, empty = 0, unoffered = 0;
         for (int round = 0; round < 5000; ++round) {
-            RandomPosition(fastGame, rng);
-            literalGame.Board = fastGame.Board;
-            literalGame.TrialBoard = fastGame.TrialBoard;
-            literalGame.TrialMode = fastGame.TrialMode;
-            literalGame.Players = fastGame.Players;
-            literalGame.CurrentPlayer = fastGame.CurrentPlayer;
+            const Case c = RandomCase(rng);
             fastRandom.pick = literalRandom.pick = std::uniform_int_distribution<int>(1, 12)(rng);
-            const BoardArray before = fastGame.Board;
 
-            fast.ChooseMove(fastGame);
-            LiteralChooseMove(literal, literalGame, literalRandom);
+            const Move fastMove = fast.Suggest(c.position, c.mover, c.behaviour);
+            const Move literalMove = LiteralSuggest(c.position, c.mover, c.behaviour, literalRandom, literal);
+            const int exposedMoves = LiteralRateMoves(c.position, c.mover, c.behaviour, literal);
 
-            const QByteArray where = QByteArray::fromStdString("round " + std::to_string(round) + "\n" +
-                                                               BoardText(before));
-            QVERIFY2(fast.Candidates == literal.Candidates, where);
-            QCOMPARE(fast.CandidateCount, literal.CandidateCount);
-            QCOMPARE(fast.BestFrom, literal.BestFrom);
-            QCOMPARE(fast.BestTo, literal.BestTo);
-            QCOMPARE(fast.HintIndex, literal.HintIndex);
-            QCOMPARE(fast.BestScore, literal.BestScore);
-            QCOMPARE(fast.Ties, literal.Ties);
-            QCOMPARE(fast.RatedText, literal.RatedText);
-            QCOMPARE(fast.TiesText, literal.TiesText);
+            const Ratings& r = fast.LastRatings();
+            const QByteArray where = QByteArray::fromStdString(
+                "round " + std::to_string(round) + ", player " + std::to_string(c.mover) + ", behaviour " +
+                std::to_string(int(c.behaviour)) + "\n" + BoardText(c.position));
+            QVERIFY2(r.moves == literal.moves, where);
+            QCOMPARE(fastMove, literalMove);
+            QCOMPARE(r.first, literal.first);
+            QCOMPARE(r.bestScore, literal.bestScore);
+            QCOMPARE(r.ties, literal.ties);
             QCOMPARE(fastRandom.asked, literalRandom.asked);
+            // The hint starts from the first best move.
+            if (r.ties > 1)
+                QVERIFY(fast.NextHint() != r.moves[r.first].move);
 
-            QVERIFY(!fastGame.TrialMode);
-            QVERIFY2(fastGame.Board == before, where);
-            QVERIFY2(fastGame.TrialBoard == literalGame.TrialBoard, where);
-            QCOMPARE(Points(fastGame.StepTargets), Points(literalGame.StepTargets));
-            QCOMPARE(Points(fastGame.JumpTargets), Points(literalGame.JumpTargets));
-            QVERIFY(fastView.drawn.empty());
-
-            crowded += fast.CandidateCount > 350;
-            tied += fast.Ties > 1;
-            empty += fast.CandidateCount == 0;
-            for (int n = 1; n <= fast.CandidateCount; ++n)
-                if (fast.Candidates[n].Exposed) {
-                    ++exposed;
-                    break;
-                }
+            crowded += r.moves.size() > 350;
+            tied += r.ties > 1;
+            empty += r.moves.empty();
+            exposed += exposedMoves > 0;
+            unoffered += c.behaviour < Behaviour::Cautious || c.behaviour > Behaviour::Aggressive;
         }
         // The positions must have reached the cases that matter.
         QVERIFY(crowded > 100);
         QVERIFY(tied > 1000);
         QVERIFY(exposed > 1000);
         QVERIFY(empty > 10);
+        QVERIFY(unoffered > 100);
     }
 };
 

@@ -8,17 +8,28 @@
 Q_DECLARE_METATYPE(Lineup)
 
 namespace {
-// Checks the position after each move as the driver makes it.
+// Checks the match each time a move is handed over and each time one is made.
 struct CheckingPlay : SelfPlay {
     using SelfPlay::SelfPlay;
     QString fault;
 
-    void PrepareMove() override
+    void TurnHandedOver(int player) override
     {
-        if (!game.IsInGame(game.CurrentPlayer) && fault.isEmpty())
-            fault = QString("player %1 to move is not in the game").arg(game.CurrentPlayer);
-        SelfPlay::PrepareMove();
+        SelfPlay::TurnHandedOver(player);
+        if (!fault.isEmpty())
+            return;
+        if (player != match.PlayerToMove() || !match.IsInGame(player))
+            fault = QString("player %1 handed the move is not the one to move in the game").arg(player);
+        else if (match.Position().At(match.Suggestion().from) != player ||
+                 match.Position().KindOf(match.Suggestion()) == MoveKind::None)
+            fault = QString("player %1 was suggested no move of its own").arg(player);
         Check();
+    }
+    void MoveMade(int player, Move move, MoveKind kind) override
+    {
+        SelfPlay::MoveMade(player, move, kind);
+        if (fault.isEmpty() && (move != match.Suggestion() || kind != match.Position().KindOf(move)))
+            fault = QString("player %1 made another move than suggested").arg(player);
     }
 
     void Check()
@@ -27,16 +38,14 @@ struct CheckingPlay : SelfPlay {
             return;
         for (int y = 1; y <= BoardSize; ++y)
             for (int x = 1; x <= BoardSize; ++x)
-                if (game.Board[x][y] > PlayerCount)
-                    fault = QString("cell (%1,%2) holds %3").arg(x).arg(y).arg(game.Board[x][y]);
-        if (game.ActiveCount != Game::CountInPlay(game.Players))
-            fault = QString("ActiveCount %1 but %2 players in the game")
-                        .arg(game.ActiveCount)
-                        .arg(Game::CountInPlay(game.Players));
-        if (game.CurrentPlayer < 0 || game.CurrentPlayer > PlayerCount)
-            fault = QString("CurrentPlayer %1").arg(game.CurrentPlayer);
-        if (game.TrialMode)
-            fault = "trial mode left on";
+                if (match.Position().At(x, y) > PlayerCount)
+                    fault = QString("cell (%1,%2) holds %3").arg(x).arg(y).arg(match.Position().At(x, y));
+        if (match.InGameCount() != CountInPlay(match.Players()))
+            fault = QString("%1 counted in the game but %2 players in it")
+                        .arg(match.InGameCount())
+                        .arg(CountInPlay(match.Players()));
+        if (match.PlayerToMove() < 0 || match.PlayerToMove() > PlayerCount)
+            fault = QString("player to move %1").arg(match.PlayerToMove());
     }
 };
 }  // namespace
@@ -56,7 +65,6 @@ private slots:
         QTest::newRow("three normal, losers stay") << Lineup{0, 0, 2, 2, 0, 2} << false << 50;
         QTest::newRow("four aggressive") << Lineup{0, 3, 3, 0, 3, 3} << true << 50;
     }
-
     void gamesEndSoundly()
     {
         QFETCH(Lineup, lineup);
@@ -67,34 +75,47 @@ private slots:
         int boardFull = 0;
         for (int g = 0; g < games; ++g) {
             const GameResult r = play.PlayGame(lineup, removeLosers);
-            const Game& game = play.game;
+            const Match& match = play.match;
+            const Board& board = match.Position();
             play.Check();
             QVERIFY2(play.fault.isEmpty(), qPrintable(QString("game %1: %2").arg(g).arg(play.fault)));
             QVERIFY2(r.Finished, qPrintable(QString("game %1 still running after %2 moves").arg(g).arg(r.Turns)));
-            QVERIFY(game.GameOver);
+            QVERIFY(match.IsOver());
             QVERIFY(r.Turns > 0);
+            QCOMPARE(match.GameNumber(), uint32_t(g + 1));
 
             // The winner is in the game and has the most pieces of those in it, the
             // lowest number among equals.
             QVERIFY2(r.Winner >= 1 && r.Winner <= PlayerCount, qPrintable(QString("game %1 has no winner").arg(g)));
             QVERIFY(lineup[r.Winner] != 0);
-            QVERIFY(game.IsInGame(r.Winner));
+            QVERIFY(match.IsInGame(r.Winner));
             for (int p = 1; p <= PlayerCount; ++p)
-                if (game.IsInGame(p) && p != r.Winner) {
-                    QVERIFY(game.CountPieces(p) <= game.CountPieces(r.Winner));
+                if (match.IsInGame(p) && p != r.Winner) {
+                    QVERIFY(board.Count(p) <= board.Count(r.Winner));
                     if (p < r.Winner)
-                        QVERIFY(game.CountPieces(p) < game.CountPieces(r.Winner));
+                        QVERIFY(board.Count(p) < board.Count(r.Winner));
                 }
             // Either the board is full or only the winner is left.
-            int empty = 0;
-            for (int y = 1; y <= BoardSize; ++y)
-                for (int x = 1; x <= BoardSize; ++x)
-                    empty += game.Board[x][y] == 0;
-            QVERIFY(empty == 0 || game.ActiveCount == 1);
-            boardFull += empty == 0;
+            QVERIFY(board.Full() || match.InGameCount() == 1);
+            boardFull += board.Full();
         }
         // Both ways of ending come up over the games.
         QVERIFY(boardFull > 0);
+        QVERIFY(boardFull < games);
+    }
+
+    // The same seed plays the same games.
+    void aSeedPlaysTheSameGames()
+    {
+        const Lineup lineup{0, 2, 2, 1, 1, 3};
+        SeededRandom first(99), second(99);
+        SelfPlay a(first), b(second);
+        for (int g = 0; g < 20; ++g) {
+            const GameResult ra = a.PlayGame(lineup), rb = b.PlayGame(lineup);
+            QCOMPARE(ra.Winner, rb.Winner);
+            QCOMPARE(ra.Turns, rb.Turns);
+            QVERIFY(a.match.Position() == b.match.Position());
+        }
     }
 };
 
