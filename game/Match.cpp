@@ -109,26 +109,43 @@ void Match::NextPlayer()
 void Match::NextTurn()
 {
     NextPlayer();
+    shutInSet = 0;
+    const std::array<int32_t, PlayerCount + 1> pieces = CountScores();
+    if (board.Full()) {
+        EndOnFullBoard();
+        return;
+    }
+    const std::vector<PlayerOut> out = Eliminate(pieces);
+    state = TurnState::Counting;
+    if (!out.empty())
+        listener.PlayersOut(out);
+    if (holds.empty())
+        turnEndTimer->Start(0);
+}
 
+std::array<int32_t, PlayerCount + 1> Match::CountScores()
+{
     std::array<int32_t, PlayerCount + 1> pieces{};
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x)
             ++pieces[board.At(x, y)];
-
-    shutInSet = 0;
     for (int p = 1; p <= PlayerCount; ++p)
         SetScore(p, pieces[p]);
+    return pieces;
+}
 
-    if (board.Full()) {
-        // A full board ends the game at once; among equals the lowest number wins.
-        int winner = 0;
-        for (int p = 1; p <= PlayerCount; ++p)
-            if (IsInGame(p) && (winner == 0 || scores[p] > scores[winner]))
-                winner = p;
-        End(winner != 0 ? GameEnd::BoardFull : GameEnd::NobodyLeft, winner);
-        return;
-    }
+void Match::EndOnFullBoard()
+{
+    // Among equals the lowest number wins.
+    int winner = 0;
+    for (int p = 1; p <= PlayerCount; ++p)
+        if (IsInGame(p) && (winner == 0 || scores[p] > scores[winner]))
+            winner = p;
+    End(winner != 0 ? GameEnd::BoardFull : GameEnd::NobodyLeft, winner);
+}
 
+std::vector<PlayerOut> Match::Eliminate(const std::array<int32_t, PlayerCount + 1>& pieces)
+{
     // One move anywhere keeps a player in: its pieces are looked at only
     // until one of them can move.
     std::array<bool, PlayerCount + 1> canMove{};
@@ -153,12 +170,7 @@ void Match::NextTurn()
         if (p == current)
             NextPlayer();
     }
-
-    state = TurnState::Counting;
-    if (!out.empty())
-        listener.PlayersOut(out);
-    if (holds.empty())
-        turnEndTimer->Start(0);
+    return out;
 }
 
 void Match::FinishTurn()

@@ -114,6 +114,12 @@ private:
     void NextPlayer();
     // Passes the move on, counts, and eliminates smashed and shut-in players.
     void NextTurn();
+    // Every player's pieces, shown as the scores.
+    std::array<int32_t, PlayerCount + 1> CountScores();
+    // A full board ends the game at once: the most pieces win.
+    void EndOnFullBoard();
+    // Players without pieces (smashed) or without a move (shut in) go out.
+    std::vector<PlayerOut> Eliminate(const std::array<int32_t, PlayerCount + 1>& pieces);
     // Once nothing holds the count: the shut-in pieces go, then the game
     // ends or the move is rated and handed over.
     void FinishTurn();
