@@ -3,6 +3,7 @@
 #include "AccessHints.h"
 #include "BoardWiring.h"
 #include "ClipControl.h"
+#include "DataFolder.h"
 #include "DialogFrame.h"
 #include "DialogsWithWindow.h"
 #include "HiddenWindows.h"
@@ -254,8 +255,8 @@ void MainWindow::PrepareGame()
 {
     FitToWorkArea();
 
-    // The clips are found beside the program, wherever it was started from.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // The clips are found in the program's own data, wherever it was started from.
+    QDir::setCurrent(ProgramDataFolder());
 
     BoardWidgets widgets;
     widgets.window = this;

@@ -26,8 +26,11 @@ PACKAGES=(
   at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
   # the screen reader itself, its speech server, and speech of real length for the delay measurement
   orca speech-dispatcher espeak-ng
-  # desktop install checks, and the Debian package and its checks
+  # desktop install checks, and the Debian package and its checks: its
+  # build (debhelper, and what debian/control asks beyond the above),
+  # lintian and hardening-check (devscripts)
   desktop-file-utils appstream dpkg-dev file lintian
+  debhelper libxcb1-dev python3 devscripts
 )
 
 missing=()

@@ -1,6 +1,8 @@
 # The window-system differences: the toolkit faults' version gates, the quit
 # on Wayland twenty times in a row with real keys, the work area on X11.
 ovilane_add_test(test_desktop LABEL unit SOURCES desktop/test_desktop.cpp LIBS ovilane_desktop)
+# Where the program finds its installed data.
+ovilane_add_test(test_data_folder LABEL unit SOURCES desktop/test_data_folder.cpp LIBS ovilane_desktop)
 
 add_test(NAME wayland_quit
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/waylandquit.py

@@ -27,10 +27,17 @@ add_test(NAME endtoend_bare
 add_test(NAME install_and_start
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/endtoend.py install
           --build-dir ${CMAKE_BINARY_DIR} --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
-add_test(NAME debian_package
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
-          --build-dir ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
-          --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+# The Debian package, built twice by dpkg-buildpackage from scratch copies
+# of the source tree (debian/), about a minute each with four jobs: the
+# same package from either. It is built from the sources alone, so the
+# sanitizer build's pass leaves it out.
+if(NOT OVILANE_SANITIZE)
+  add_test(NAME debian_package
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/package.py
+            --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION} --jobs 4
+            --artifacts ${CMAKE_CURRENT_BINARY_DIR}/endtoend-failures)
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 1500 PROCESSORS 4 LABELS package)
+endif()
 # Under openbox: the window class of the desktop entry, the window icon of
 # every installed size, dialogs with a close box only.
 add_test(NAME endtoend_desktop
@@ -61,12 +68,12 @@ add_test(NAME accessibility_bus
 # module of the test's own.
 add_test(NAME screen_reader
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/orca.py --program $<TARGET_FILE:ovilane>)
-set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start debian_package wayland_native
+set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start wayland_native
                      wayland_input wayland_sway accessibility_bus screen_reader PROPERTIES TIMEOUT 300)
 # The tiers (see tests/CMakeLists.txt).
 set_tests_properties(command_line PROPERTIES LABELS unit)
 set_tests_properties(endtoend endtoend_bare endtoend_desktop PROPERTIES LABELS endtoend)
 set_tests_properties(wayland_native wayland_input wayland_sway PROPERTIES LABELS wayland)
 set_tests_properties(accessibility_bus screen_reader PROPERTIES LABELS access)
-set_tests_properties(desktop_entry_valid metainfo_valid metainfo_release install_and_start debian_package
+set_tests_properties(desktop_entry_valid metainfo_valid metainfo_release install_and_start
                      PROPERTIES LABELS package)

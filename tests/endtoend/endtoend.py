@@ -509,7 +509,7 @@ def start_installed(s, launcher):
     no clips, sees its first game and its selection loop, and quits it."""
     program = start_program(s, launcher)
     program.wait_first_game()
-    # The selection loop plays from the clip beside the program.
+    # The selection loop plays from the clip in the program's data folder.
     program.wait_loop(START_CELLS[1])
     check(not program.other_windows(), "a message box came up: %s"
           % [s.window_name(w) for w in program.other_windows()])
@@ -526,14 +526,17 @@ def install_into(build_dir, prefix):
 
 
 def check_installed_layout(prefix):
-    """The program with its clips and decoder in lib/games/ovilane, the
-    launcher leading to it, the icons, and desktop files that their
-    validators accept. Returns the launcher."""
+    """The program with its decoder in lib/games/ovilane and its clips in
+    share/games/ovilane, the launcher leading to it, the icons, and desktop
+    files that their validators accept. Returns the launcher."""
     program_dir = os.path.join(prefix, "lib", "games", "ovilane")
     exe = os.path.join(program_dir, "ovilane")
     check(os.access(exe, os.X_OK), "no executable in lib/games/ovilane")
-    for clip in ("allColors.avi", "allSelected.avi", "libovilane-clips.so"):
-        check(os.path.getsize(os.path.join(program_dir, clip)) > 0, "%s is not beside the program" % clip)
+    check(os.path.getsize(os.path.join(program_dir, "libovilane-clips.so")) > 0, "no decoder beside the program")
+    for clip in ("allColors.avi", "allSelected.avi"):
+        check(os.path.getsize(os.path.join(prefix, "share", "games", "ovilane", clip)) > 0,
+              "%s is not in share/games/ovilane" % clip)
+        check(not os.path.exists(os.path.join(program_dir, clip)), "%s is beside the program too" % clip)
     launcher = os.path.join(prefix, "games", "ovilane")
     check(os.path.islink(launcher), "games/ovilane is no link")
     check(os.path.realpath(launcher) == os.path.realpath(exe), "games/ovilane does not lead to the program")

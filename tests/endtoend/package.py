@@ -1,17 +1,28 @@
 #!/usr/bin/env python3
-"""Builds the Debian package and checks it as a distribution would: its
-fields, the paths it installs, lintian (any error fails), the version in its
-changelog and manual page, and the unpacked tree's launcher started under
-Xvfb from another folder.
+"""Builds the Debian package as a distribution would and checks it: two
+scratch copies of the source tree, in different folders, each built with
+dpkg-buildpackage one after the other, must give bit-identical packages;
+the source package that dpkg-source makes of the first copy and the
+binary packages pass lintian with nothing above info; the package's fields
+and paths (the program in lib/games/ovilane, the clips under
+share/games/ovilane); the program hardened (BIND_NOW, fortified calls,
+the stack protector) with no RUNPATH; the version in its changelog and
+manual page; and the unpacked tree's launcher started under Xvfb from
+another folder, the clips found in its share/ tree.
 
-  package.py --build-dir DIR --version X.Y.Z [--artifacts DIR]
+  package.py --source-dir DIR --version X.Y.Z [--jobs N] [--artifacts DIR]
 """
 
 import argparse
+import glob
 import gzip
+import hashlib
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -20,31 +31,84 @@ from xsession import exit_status  # noqa: E402
 
 APP_ID = "org.ovilane.Ovilane"
 PROGRAM_DIR = "./usr/lib/games/ovilane/"
-# Every path the package must hold, and for the launcher where it leads.
-FILES = [PROGRAM_DIR + name for name in ("ovilane", "libovilane-clips.so",
-                                         "allColors.avi", "allColors@1.5x.avi", "allColors@2x.avi",
-                                         "allSelected.avi", "allSelected@1.5x.avi", "allSelected@2x.avi")] + [
+DATA_DIR = "./usr/share/games/ovilane/"
+CLIPS = ["allColors.avi", "allColors@1.5x.avi", "allColors@2x.avi",
+         "allSelected.avi", "allSelected@1.5x.avi", "allSelected@2x.avi"]
+# Every file the package must hold, and for the launcher where it leads.
+FILES = [PROGRAM_DIR + "ovilane", PROGRAM_DIR + "libovilane-clips.so"] + [DATA_DIR + clip for clip in CLIPS] + [
     "./usr/share/applications/%s.desktop" % APP_ID,
     "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
     "./usr/share/man/man6/ovilane.6.gz",
     "./usr/share/doc/ovilane/copyright",
     "./usr/share/doc/ovilane/changelog.gz",
 ] + ["./usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
+# Only what differs between architectures lies outside share/.
+ARCH_DEPENDENT = {"./usr/lib/", "./usr/lib/games/", PROGRAM_DIR, PROGRAM_DIR + "ovilane",
+                  PROGRAM_DIR + "libovilane-clips.so", "./usr/games/", "./usr/games/ovilane"}
 LAUNCHER = ("./usr/games/ovilane", "../lib/games/ovilane/ovilane")
 
 
-def run(argv, timeout=240):
-    proc = subprocess.run(argv, capture_output=True, text=True, timeout=timeout)
+def run(argv, timeout=240, cwd=None):
+    proc = subprocess.run(argv, capture_output=True, text=True, timeout=timeout, cwd=cwd)
     return proc.returncode, proc.stdout + proc.stderr
 
 
-def build(build_dir, version):
-    status, output = run(["cmake", "--build", build_dir, "--target", "package"])
-    check(status == 0, "the package target failed:\n" + output)
-    status, arch = run(["dpkg", "--print-architecture"])
-    deb = os.path.join(build_dir, "ovilane_%s_%s.deb" % (version, arch.strip()))
-    check(os.path.isfile(deb), "no %s after the package target:\n%s" % (deb, output))
-    return deb
+def scratch_copy(source_dir, target):
+    """The source tree as a clean clone has it, with the changes not yet
+    committed: the files git tracks or would track, no build folders."""
+    status, listing = run(["git", "-C", source_dir, "ls-files", "-z", "--cached", "--others", "--exclude-standard"])
+    check(status == 0, "the source folder is no git work tree:\n" + listing)
+    for name in sorted(set(listing.split("\0")) - {""}):
+        path = os.path.join(source_dir, name)
+        if not os.path.lexists(path):  # deleted, not yet committed
+            continue
+        os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+        shutil.copy2(path, os.path.join(target, name), follow_symlinks=False)
+
+
+def build(tree, jobs):
+    """dpkg-buildpackage -us -uc -b in tree; the paths of the .debs and the
+    .changes it wrote beside it."""
+    started = time.monotonic()
+    status, output = run(["dpkg-buildpackage", "-us", "-uc", "-b", "-j%d" % jobs], timeout=900, cwd=tree)
+    with open(tree + ".log", "w") as f:
+        f.write(output)
+    check(status == 0, "dpkg-buildpackage failed in %s:\n%s" % (tree, "\n".join(output.splitlines()[-80:])))
+    check("100% tests passed" in output, "the build ran no unit tests:\n" + "\n".join(output.splitlines()[-80:]))
+    parent = os.path.dirname(tree)
+    debs = sorted(glob.glob(os.path.join(parent, "*.deb")))
+    changes = glob.glob(os.path.join(parent, "*.changes"))
+    check(debs and len(changes) == 1, "dpkg-buildpackage left %s" % os.listdir(parent))
+    print("dpkg-buildpackage in %s: %.0f s" % (tree, time.monotonic() - started))
+    return debs, changes[0]
+
+
+def sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def differing_members(first, second, scratch):
+    """The files that differ between two packages of the same name."""
+    trees = []
+    for n, deb in enumerate((first, second)):
+        root = os.path.join(scratch, "diff%d" % n)
+        run(["dpkg-deb", "-R", deb, root])
+        trees.append({os.path.relpath(os.path.join(d, f), root): sha256(os.path.join(d, f))
+                      for d, _, files in os.walk(root) for f in files
+                      if not os.path.islink(os.path.join(d, f))})
+    return sorted(p for p in set(trees[0]) | set(trees[1]) if trees[0].get(p) != trees[1].get(p))
+
+
+def check_identical(first, second, scratch):
+    names = [[os.path.basename(d) for d in debs] for debs in (first, second)]
+    check(names[0] == names[1], "the two builds made different packages: %s and %s" % tuple(names))
+    for a, b in zip(first, second):
+        sums = sha256(a), sha256(b)
+        print("%s  %s\n%s  %s" % (sums[0], a, sums[1], b))
+        check(sums[0] == sums[1], "%s differs between the two builds, in %s"
+              % (os.path.basename(a), differing_members(a, b, scratch)))
+    print("two builds, identical: ok")
 
 
 def check_fields(deb, version):
@@ -85,15 +149,50 @@ def check_paths(deb):
     check(entries[PROGRAM_DIR + "ovilane"][0] == "-rwxr-xr-x", "the program is not executable")
     path, target = LAUNCHER
     check(entries.get(path, (None, None, None))[2] == target, "%s does not link to %s" % (path, target))
+    outside_share = sorted(p for p in entries if p not in ARCH_DEPENDENT and not p.startswith("./usr/share/")
+                           and p not in ("./", "./usr/", "./usr/share/"))
+    check(not outside_share, "outside usr/share, and not the program: %s" % outside_share)
     strangers = [p for p, (_, owner, _) in entries.items() if owner != "root/root"]
     check(not strangers, "not owned by root: %s" % strangers)
     print("paths: ok (%d entries)" % len(entries))
 
 
-def check_lintian(deb):
-    status, output = run(["lintian", "--fail-on", "error", "--info", deb], timeout=280)
-    print("--- lintian\n%s---" % output)
-    check(status == 0, "lintian finds errors")
+def check_lintian(*targets):
+    """Nothing above info, pedantic tags shown too."""
+    status, output = run(["lintian", "-I", "-E", "--pedantic", "--fail-on", "error,warning"] + list(targets),
+                         timeout=280)
+    print("--- lintian %s\n%s---" % (" ".join(os.path.basename(t) for t in targets), output))
+    check(status == 0, "lintian finds errors or warnings")
+
+
+def source_package(tree):
+    """The source package of the clean copy, before anything is built in it."""
+    status, output = run(["dpkg-source", "-b", os.path.basename(tree)], cwd=os.path.dirname(tree))
+    check(status == 0, "dpkg-source -b failed:\n" + output)
+    dscs = glob.glob(os.path.join(os.path.dirname(tree), "*.dsc"))
+    check(len(dscs) == 1, "dpkg-source made no .dsc:\n" + output)
+    status, listing = run(["tar", "-tf", dscs[0][:-len(".dsc")] + ".tar.xz"])
+    check(status == 0 and "/debian/rules" in listing and "/.git/" not in listing,
+          "the source tarball is not the tree:\n" + listing[:2000])
+    return dscs[0]
+
+
+def check_hardening(root):
+    """Debian's hardening in the program and its module, no RUNPATH."""
+    program = os.path.join(root, PROGRAM_DIR, "ovilane")
+    module = os.path.join(root, PROGRAM_DIR, "libovilane-clips.so")
+    # No control flow protection on Debian 12 (see debian/rules).
+    for argv in (["hardening-check", "--nocfprotection", program],
+                 # The module calls no function that fortification guards.
+                 ["hardening-check", "--nocfprotection", "--nofortify", module]):
+        status, output = run(argv)
+        print(output.rstrip())
+        check(status == 0, "%s is not hardened" % argv[-1])
+    for path in (program, module):
+        status, dynamic = run(["readelf", "-d", path])
+        check(status == 0 and "BIND_NOW" in dynamic, "no BIND_NOW in %s:\n%s" % (path, dynamic))
+        check("RUNPATH" not in dynamic and "RPATH" not in dynamic, "%s names a run path:\n%s" % (path, dynamic))
+    print("hardening, no run path: ok")
 
 
 def check_documents(root, version):
@@ -109,27 +208,45 @@ def check_documents(root, version):
 
 
 def unpack_and_start(deb, version, artifacts):
+    """Unpacked into a folder of its own, a prefix the build never saw: the
+    program finds its clips under that prefix's share/ (none lie beside it,
+    and a missing one would bring up its message box)."""
     with reported_session("package", artifacts) as s:
         root = os.path.join(s.dir, "root")
         status, output = run(["dpkg-deb", "-x", deb, root])
         check(status == 0, "dpkg-deb -x failed:\n" + output)
         check_documents(root, version)
+        check_hardening(root)
         start_installed(s, os.path.join(root, LAUNCHER[0]))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--source-dir", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--artifacts")
     args = parser.parse_args()
 
     def checks():
-        deb = build(args.build_dir, args.version)
-        check_fields(deb, args.version)
-        check_paths(deb)
-        check_lintian(deb)
-        unpack_and_start(deb, args.version, args.artifacts)
+        scratch = tempfile.mkdtemp(prefix="ovilane-package-")
+        try:
+            # Two folders of different depth and name, built one after the other.
+            first = os.path.join(scratch, "first", "ovilane")
+            second = os.path.join(scratch, "second", "somewhere", "else", "ovilane-1")
+            scratch_copy(args.source_dir, first)
+            scratch_copy(args.source_dir, second)
+            dsc = source_package(first)
+            debs, changes = build(first, args.jobs)
+            again, _ = build(second, args.jobs)
+            check_identical(debs, again, scratch)
+            deb = [d for d in debs if os.path.basename(d).startswith("ovilane_")][0]
+            check_fields(deb, args.version)
+            check_paths(deb)
+            check_lintian(dsc, changes)
+            unpack_and_start(deb, args.version, args.artifacts)
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
     return exit_status(checks)
 
 
