@@ -62,25 +62,24 @@ void TestBoardClips::shortClipIsRefusedOnce()
     BoardHost host;
     QDir::setCurrent(home);
 
-    host.Setup(Capture, "hcc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "hcc--"));
     QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, HangLimit);
     QCOMPARE(closer.texts[0], QStringLiteral("Cannot open AVI: %1: the clip has 34 frames, %2 are needed")
                                   .arg(name).arg(needed));
     const bool conversion = name == QLatin1String("allColors.avi");
-    QVERIFY(host.view.HasSelection);
+    QVERIFY(host.view.Scene().Selected().IsCell());
     // The other clip plays; the refused one is played on without, as if missing.
-    QCOMPARE(ShownOnWindow(host.selAVI), conversion);
-    QCOMPARE(host.selAVI->IsOpen(), conversion);
-    QCOMPARE(host.view.Animators()[1]->IsOpen(), !conversion);
+    QCOMPARE(ShownOnWindow(host.selectionClip), conversion);
+    QCOMPARE(host.selectionClip->IsOpen(), conversion);
+    QCOMPARE(host.view.Clips().ConversionClips()[0]->IsOpen(), !conversion);
 
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.RunningConversions, conversion ? 0 : 2);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[2][2], 1, HangLimit);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[4][3], 1, HangLimit);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, HangLimit);  // the computers move too
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), conversion ? 0 : 2);
+    QTRY_COMPARE_WITH_TIMEOUT(int(host.match.Position().At(2, 2)), 1, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(int(host.match.Position().At(4, 3)), 1, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 1, HangLimit);  // the computers move too
     QCOMPARE(closer.texts.size(), 1);
 }
 
@@ -93,27 +92,26 @@ void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
     // libraries among it, needs to stay mapped while the game is played.
     QVERIFY(!Mapped("libovilane-clips"));
     BoardHost host;
-    QVERIFY(host.selAVI->IsOpen());
-    QVERIFY(host.view.Animators()[1]->IsOpen());
+    QVERIFY(host.selectionClip->IsOpen());
+    QVERIFY(host.view.Clips().ConversionClips()[0]->IsOpen());
     QVERIFY(!Mapped("libovilane-clips"));
     QVERIFY(!Mapped("libavcodec"));
     QVERIFY(!Mapped("libavformat"));
 
     // The frames outlive the decoder that made them.
-    host.Setup(Capture, "hcc--");
-    host.Start();
-    QVERIFY(ShownOnWindow(host.selAVI));
-    QCOMPARE(host.selAVI->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(host.Start(Capture, "hcc--"));
+    QVERIFY(ShownOnWindow(host.selectionClip));
+    QCOMPARE(host.selectionClip->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             host.selectionClip->Frame(host.selectionClip->CurrentFrame()).convertToFormat(QImage::Format_RGB32));
 
     // A later open loads the decoder again.
     ClipControl clip;
-    const qreal scale = host.selAVI->Scale();
+    const qreal scale = host.selectionClip->Scale();
     QVERIFY2(clip.Open(scale == 1 ? QStringLiteral("allSelected.avi") : QStringLiteral("allSelected@%1x.avi").arg(scale),
                        35, scale),
              qPrintable(clip.ErrorString()));
     QCOMPARE(clip.FrameCount(), 35);
-    QCOMPARE(clip.Frame(9), host.selAVI->Frame(9));
+    QCOMPARE(clip.Frame(9), host.selectionClip->Frame(9));
 }
 
 void TestBoardClips::readInTheBackground_data()
@@ -129,28 +127,37 @@ void TestBoardClips::readInTheBackground()
 {
     QFETCH(bool, conversionFirst);
     BoardHost host(false);
-    host.view.OpenClipsInBackground();
-    // Nothing is taken but on the board's own thread, between its events.
-    QVERIFY(!host.selAVI->IsOpen());
-    QVERIFY(!host.view.Animators()[1]->IsOpen());
-    host.Setup(Capture, "hcc--");
+    BoardClips& clips = host.view.Clips();
     if (conversionFirst) {
-        host.game.Board[3][2] = 1;  // blue has landed here
-        host.game.CurrentPlayer = 1;
-        host.view.CaptureAround({3, 2});
-        QCOMPARE(host.view.RunningConversions, 2);
-        QVERIFY(host.view.Animators()[1]->IsPlaying());
-        QVERIFY(host.view.Animators()[2]->IsPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
-        host.view.Timer1.stop();
+        // As the window does: the clips wait for its first board, whose
+        // move is handed over before they are asked for.
+        clips.HoldUntilOpened();
+        QVERIFY(host.Start(Capture, "hcc--"));
+        QVERIFY(host.match.AwaitsPersonMove());
+    }
+    clips.OpenInBackground();
+    // Nothing is taken but on the board's own thread, between its events.
+    QVERIFY(!host.selectionClip->IsOpen());
+    QVERIFY(!clips.ConversionClips()[0]->IsOpen());
+    if (conversionFirst) {
+        // Blue lands on (3, 2) before any event lets the read end.
+        host.view.Scene().Press({1, 1});
+        host.view.Scene().Press({3, 2});
+        QCOMPARE(host.match.LastMove().move, (Move{{1, 1}, {3, 2}}));
+        QCOMPARE(clips.ConversionsPlaying(), 2);
+        QVERIFY(clips.ConversionClips()[0]->IsPlaying());
+        QVERIFY(clips.ConversionClips()[1]->IsPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(clips.ConversionsPlaying(), 0, HangLimit);
+        QCOMPARE(int(host.match.Position().At(2, 2)), 1);
+        QCOMPARE(int(host.match.Position().At(4, 3)), 1);
     } else {
         // A selection made meanwhile loops once the clips are open.
-        host.Start();
-        QVERIFY(host.view.HasSelection);
-        QTRY_VERIFY_WITH_TIMEOUT(host.selAVI->IsPlaying(), HangLimit);
-        QCOMPARE(host.view.Animators()[8]->FrameCount(), 130);
+        QVERIFY(host.Start(Capture, "hcc--"));
+        QVERIFY(host.view.Scene().Selected().IsCell());
+        QTRY_VERIFY_WITH_TIMEOUT(host.selectionClip->IsPlaying(), HangLimit);
+        QCOMPARE(clips.ConversionClips()[7]->FrameCount(), 130);
     }
-    QCOMPARE(host.selAVI->FrameCount(), 35);
+    QCOMPARE(host.selectionClip->FrameCount(), 35);
 #ifndef OVILANE_KEEP_DECODER_MAPPED
     QVERIFY(!Mapped("libovilane-clips"));
 #endif
@@ -192,15 +199,15 @@ void TestBoardClips::highDensityClipOrItsFallback()
     MessageBoxCloser closer;
     BoardHost host;
     QDir::setCurrent(home);
-    host.Setup(Capture, "hcc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "hcc--"));
 
     // Either way the clips play, and nothing is said.
-    QVERIFY(ShownOnWindow(host.selAVI));
-    QCOMPARE(host.selAVI->Scale(), shownScale);
-    QCOMPARE(host.view.Animators()[1]->Scale(), shownScale);
-    const QImage frame = host.selAVI->Frame(host.selAVI->CurrentFrame()).convertToFormat(QImage::Format_RGB32);
-    const QImage shown = host.selAVI->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(ShownOnWindow(host.selectionClip));
+    QCOMPARE(host.selectionClip->Scale(), shownScale);
+    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), shownScale);
+    const QImage frame =
+        host.selectionClip->Frame(host.selectionClip->CurrentFrame()).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = host.selectionClip->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(70, 70));
     if (shownScale == 2) {
         QCOMPARE(shown, frame);  // pixel for pixel
@@ -222,9 +229,9 @@ void TestBoardClips::highDensityClipOrItsFallback()
     }
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.RunningConversions, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-    QCOMPARE(host.game.Board[2][2], 1);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+    QCOMPARE(int(host.match.Position().At(2, 2)), 1);
     QVERIFY(closer.texts.isEmpty());
 }
 

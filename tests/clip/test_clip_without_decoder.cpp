@@ -129,23 +129,22 @@ void TestClipWithoutDecoder::theGameIsPlayedWithoutClips()
                                .arg(ModulePath());
     QVERIFY2(closer.texts[0].startsWith(prefix), qPrintable(closer.texts[0]));
 
-    host.Setup(Capture, "hcc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "hcc--"));
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY2(closer.texts[1].startsWith(QStringLiteral("Cannot open AVI: allSelected.avi: the clip decoder ")),
              qPrintable(closer.texts[1]));
-    QVERIFY(host.view.HasSelection);  // selected, only not shown looping
-    QVERIFY(!ShownOnWindow(host.selAVI));
+    QVERIFY(host.view.Scene().Selected().IsCell());  // selected, only not shown looping
+    QVERIFY(!ShownOnWindow(host.selectionClip));
 
     host.Click({1, 1});
     host.Click({3, 2});
     // Each conversion is made at once; the turn ends, and no further box comes.
-    QCOMPARE(host.game.Board[3][2], 1);
-    QCOMPARE(host.game.Board[2][2], 1);
-    QCOMPARE(host.game.Board[4][3], 1);
-    QCOMPARE(host.view.RunningConversions, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 1, HangLimit);  // the computers move too
+    QCOMPARE(int(host.match.Position().At(3, 2)), 1);
+    QCOMPARE(int(host.match.Position().At(2, 2)), 1);
+    QCOMPARE(int(host.match.Position().At(4, 3)), 1);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 1, HangLimit);  // the computers move too
     QCOMPARE(closer.texts.size(), 2);
 }
 

@@ -8,9 +8,6 @@
 #include <QtTest>
 
 namespace {
-const BoardRows Empty{"..........", "..........", "..........", "..........", "..........",
-                      "..........", "..........", "..........", "..........", ".........."};
-
 // The bounding box of the pixels where two images differ.
 QRect DiffBox(const QImage& a, const QImage& b)
 {
@@ -20,6 +17,28 @@ QRect DiffBox(const QImage& a, const QImage& b)
             if (a.pixel(x, y) != b.pixel(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// Waits for the ring's next ticks. Each tick draws the cell at a radius other
+// than the one before, so that each one changes the cell's pixels in the
+// canvas; a pass of the event loop runs a timer at most once, and the cell
+// is looked at after every pass. last: the cell as it was, then as it is.
+bool WaitForTicks(BoardHost& host, const QRect& cell, int ticks, QImage& last)
+{
+    for (int i = 0; i < ticks; ++i) {
+        const bool ticked = QTest::qWaitFor(
+            [&] {
+                const QImage now = host.canvas->Canvas().copy(cell);
+                if (now == last)
+                    return false;
+                last = now;
+                return true;
+            },
+            HangLimit);
+        if (!ticked)
+            return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -96,22 +115,31 @@ void TestBoardDrawing::pointToCell()
 
 void TestBoardDrawing::cellDrawnAtOnceAtItsRect()
 {
+    // Violet, to move, copies from (5, 4) to (6, 4): that one cell changes.
+    const BoardRows position{
+        "..........", "..........", "..........", "....3.....", "..........",
+        "..........", "..........", "..........", "..........", ".........1",
+    };
     BoardHost host;
-    host.Setup(Empty, "hcccc");
+    QVERIFY(host.Start(position, "c-h--", 2));
+    QCOMPARE(host.match.PlayerToMove(), 3);
+    QCOMPARE(host.view.Scene().Selected(), (CellPoint{5, 4}));
+    host.Click({9, 1});  // out of reach: the suggestion's ring goes
+    QCOMPARE(host.view.Scene().Ring(), NoCell);
     const QImage before = host.Grab();
 
-    host.game.SetCell(6, 4, 3);
-    // Drawn into the canvas at once, before any repaint of the whole board.
-    QVERIFY(!host.pb->RebuildPending());
-    const QImage after = host.Grab();
+    host.Click({6, 4});
+    QCOMPARE(host.match.Position().At(6, 4), 3);
     const QRect r = CellRect(6, 4).ToQRect();
-    QCOMPARE(DiffBox(before, after).united(r), r);
-
-    const QImage expected = host.view.CellImages()[3].toImage().convertToFormat(QImage::Format_RGB16).convertToFormat(
+    // The cell picture as the canvas takes it: 35 x 35 pixels of 16 bits.
+    const QImage expected = host.view.Art().CellImages()[3].toImage().convertToFormat(QImage::Format_RGB16).convertToFormat(
         QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(35, 35));
+    // Drawn into the canvas at once, before any paint of the board.
+    QCOMPARE(host.canvas->Canvas().copy(r), expected);
+    const QImage after = host.Grab();
+    QCOMPARE(DiffBox(before, after).united(r), r);
     QCOMPARE(after.copy(r), expected);
-    QCOMPARE(host.view.CellBitmap().format(), QImage::Format_RGB16);
-    QCOMPARE(host.view.CellBitmap().deviceIndependentSize().toSize(), QSize(35, 35));
 }
 
 void TestBoardDrawing::ring_data()
@@ -128,16 +156,14 @@ void TestBoardDrawing::ring()
 {
     QFETCH(int, ticks);
     QFETCH(QRect, box);
-    BoardHost host;
-    host.Setup(Empty, "hcccc");
+    BoardHost host;  // no game: the board is empty
     const CellPoint cell{4, 7};
     const QRect r = CellRect(cell).ToQRect();
     const QImage plain = host.Grab().copy(r);
+    QImage shown = host.canvas->Canvas().copy(r);
 
-    host.view.MarkTarget(cell);
-    host.view.SelToTimer.stop();  // the ticks are counted out here
-    for (int i = 0; i < ticks; ++i)
-        host.view.SelToTimerTimer();
+    host.view.Scene().SetRing(cell);
+    QVERIFY(WaitForTicks(host, r, ticks, shown));
     const QImage ringed = host.Grab().copy(r);
     QCOMPARE(DiffBox(plain, ringed), box);
     // The ring is yellow.
@@ -147,69 +173,75 @@ void TestBoardDrawing::ring()
 void TestBoardDrawing::ringFirstShowsAtTheTimersTick()
 {
     BoardHost host;
-    host.Setup(Empty, "hcccc");
     const CellPoint cell{2, 2};
     const QRect r = CellRect(cell).ToQRect();
     const QImage plain = host.Grab().copy(r);
-    host.view.MarkTarget(cell);
+    host.view.Scene().SetRing(cell);
     QCOMPARE(host.Grab().copy(r), plain);
-    QVERIFY(host.view.SelToTimer.isActive());
+    QVERIFY(host.view.Painting().RingShows());
     QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, HangLimit);
 }
 
 void TestBoardDrawing::repaintKeepsTheRing()
 {
     BoardHost host;
-    host.Setup(Empty, "hcccc");
     const CellPoint cell{9, 3};
     const QRect r = CellRect(cell).ToQRect();
     const QImage plain = host.Grab().copy(r);
-    host.view.MarkTarget(cell);
-    host.view.SelToTimer.stop();
-    for (int i = 0; i < 3; ++i)
-        host.view.SelToTimerTimer();  // drawn at radius 9; the next one is 11
+    QImage shown = host.canvas->Canvas().copy(r);
+    host.view.Scene().SetRing(cell);
+    QVERIFY(WaitForTicks(host, r, 3, shown));  // drawn at radius 9; the next one is 11
     QCOMPARE(DiffBox(plain, host.Grab().copy(r)), QRect(QPoint(8, 8), QPoint(26, 26)));
 
     // A full repaint draws the ring again, at its current radius.
-    host.view.RepaintBoard();
-    QVERIFY(host.pb->RebuildPending());
+    host.canvas->RequestRebuild();
     QCOMPARE(DiffBox(plain, host.Grab().copy(r)), QRect(QPoint(6, 6), QPoint(28, 28)));
 }
 
 void TestBoardDrawing::ringTakenOffStaysOff()
 {
     BoardHost host;
-    host.Setup(Empty, "hcccc");
     const CellPoint cell{5, 5};
     const QRect r = CellRect(cell).ToQRect();
     const QImage plain = host.Grab().copy(r);
-    host.view.MarkTarget(cell);
+    host.view.Scene().SetRing(cell);
     QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, HangLimit);
 
-    host.view.MarkTarget(NoCell);
+    host.view.Scene().SetRing(NoCell);
     QCOMPARE(host.Grab().copy(r), plain);
-    QVERIFY(!host.view.SelToTimer.isActive());
-    QCOMPARE(host.view.Marked, cell);  // kept, but drawn without a ring
-    host.view.RepaintBoard();
-    QTest::qWait(120);
+    QVERIFY(!host.view.Painting().RingShows());
+    QCOMPARE(host.view.Scene().Ring(), NoCell);
+    // Neither a full repaint nor the time of two ticks brings it back.
+    host.canvas->RequestRebuild();
+    QCOMPARE(host.Grab().copy(r), plain);
+    QTest::qWait(3 * BoardPainting::RingTickMs);
     QCOMPARE(host.Grab().copy(r), plain);
 }
 
 void TestBoardDrawing::bannerWipedByTheNextFullRepaint()
 {
+    // Blue, to move, will copy from (10, 9) to (10, 10).
+    const BoardRows position{
+        "2.........", "..........", "..........", "..........", "..........",
+        "..........", "..........", "..........", ".........1", "..........",
+    };
     BoardHost host;
-    host.Setup(Empty, "hcccc");
-    host.game.SetCell(1, 1, 2);
+    QVERIFY(host.Start(position, "hc---"));
+    QCOMPARE(host.view.Scene().Selected(), (CellPoint{10, 9}));
+    host.Click({5, 5});  // out of reach: the suggestion's ring goes
+    QCOMPARE(host.view.Scene().Ring(), NoCell);
     const QImage clean = host.Grab();
 
-    host.view.ShowWinner("Победили", "Красные!", PlayerInfo[2].Color);
+    // As the match tells the end of a game that red has won.
+    host.view.GameEnded(GameEnd::LastPlayer, 2);
+    QCOMPARE(host.view.Scene().BannerLines(), (QStringList{"Победили", "Красные!"}));
     const QImage banner = host.Grab();
     const QRect drawn = DiffBox(clean, banner);
     QVERIFY(!drawn.isEmpty());
     // Title a third of the way down, the name below it, both centred.
     QVERIFY(drawn.top() < 500 / 3 && drawn.bottom() > 500 / 3);
     QVERIFY(qAbs((drawn.left() + drawn.right()) / 2 - 250) <= 4);
-    QCOMPARE(host.pb->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(host.canvas->cursor().shape(), Qt::ArrowCursor);
     // The name is written in the winner's colour.
     bool red = false;
     for (int y = drawn.top(); y <= drawn.bottom() && !red; ++y)
@@ -218,10 +250,13 @@ void TestBoardDrawing::bannerWipedByTheNextFullRepaint()
     QVERIFY(red);
 
     // A cell drawn at once leaves the rest of the banner in place ...
-    host.game.SetCell(10, 10, 1);
+    host.Click({10, 10});
+    QCOMPARE(host.match.Position().At(10, 10), 1);
     QVERIFY(DiffBox(clean, host.Grab()).contains(drawn));
-    // ... a full repaint wipes it.
-    host.view.RepaintBoard();
+    // ... a full repaint wipes it: a fresh game from the position as it is.
+    const Board now = host.match.Position();
+    host.match.Start(now, host.match.Settings(), 0);
+    QVERIFY(host.view.Scene().BannerLines().isEmpty());
     const QRect left = DiffBox(clean, host.Grab());
     QVERIFY(!left.isEmpty());
     QVERIFY(CellRect(10, 10).ToQRect().contains(left));
@@ -229,13 +264,13 @@ void TestBoardDrawing::bannerWipedByTheNextFullRepaint()
 
 void TestBoardDrawing::messagesAreWhiteWithAShadowAndCentred()
 {
-    BoardHost host;
-    host.Setup(Empty, "hcccc");
+    BoardHost host;  // no game: the board is empty
     const QImage clean = host.Grab();
-    host.view.ShowMessages({"Красные разбиты!", "Зелёные закрыты!"});
-    QVERIFY(host.view.Timer2.isActive());
+    // As the match tells that red is smashed and green shut in.
+    host.view.PlayersOut({{2, false}, {4, true}});
+    QCOMPARE(host.view.Scene().BannerLines(), (QStringList{"Красные разбиты!", "Зелёные закрыты!"}));
+    QVERIFY(host.view.Banners().MessagesShow());
     const QImage shown = host.Grab();
-    host.view.Timer2.stop();
 
     QRect white, dark;
     for (int y = 0; y < 500; ++y)

@@ -27,6 +27,10 @@ namespace {
 const BoardRows Spread{"1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.",
                        ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1", "1.2.3.4.5.", ".5.4.3.2.1"};
 
+// Two pieces in the bottom right corner, the rest of the board empty.
+const BoardRows Corner{"..........", "..........", "..........", "..........", "..........",
+                       "..........", "..........", "..........", "..........", "........12"};
+
 const QRgb FieldGreen = qRgb(0, 104, 0);
 
 // First and last logical pixel of each rod of the board picture.
@@ -78,14 +82,57 @@ bool PutOn(BoardHost& host, qreal ratio)
         return false;
     host.window.windowHandle()->setScreen(screen);
     host.window.move(screen->geometry().topLeft() + QPoint(40, 40));
-    return QTest::qWaitFor([&] { return host.pb->devicePixelRatioF() == ratio; }, HangLimit);
+    return QTest::qWaitFor([&] { return host.canvas->devicePixelRatioF() == ratio; }, HangLimit);
+}
+
+// A game from the position on the board, its move handed to the first
+// player, without the suggestion's ring: only the pieces and the board show.
+bool StartWithoutRing(BoardHost& host, const BoardRows& rows, const char* kinds)
+{
+    if (!host.Start(rows, kinds) || !host.match.AwaitsPersonMove())
+        return false;
+    host.view.Scene().SetRing(NoCell);
+    return !host.view.Painting().RingShows();
+}
+
+// The move pressed on the board by the person to move, and the turn it
+// ends: its captures converted and the next move handed over.
+bool PlayAndHandOver(BoardHost& host, Move move)
+{
+    const int mover = host.match.PlayerToMove();
+    host.view.Scene().Press(move.from);
+    host.view.Scene().Press(move.to);
+    const PlayedMove& played = host.match.LastMove();
+    if (played.player != mover || played.move != move)
+        return false;
+    return QTest::qWaitFor([&] { return host.match.AwaitsPersonMove() && host.match.PlayerToMove() != mover; },
+                           HangLimit);
+}
+
+// The canvas once the ring set on it has pulsed for so many ticks, each of
+// which draws it anew at its next radius (5 at the first, 7 at the second):
+// the grab after as many changes from the one before it showed.
+QImage RingAfterTicks(BoardHost& host, const QImage& withoutRing, int ticks)
+{
+    QImage ringed = withoutRing;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        const QImage before = ringed;
+        if (!QTest::qWaitFor(
+                [&] {
+                    ringed = host.Grab();
+                    return ringed != before;
+                },
+                HangLimit))
+            return {};
+    }
+    return ringed;
 }
 
 // The board as it must look, composed here from the description: the board
 // picture drawn for the ratio, and each cell's picture, drawn for where its
 // corner lies within its first device pixel and through the cell bitmap's
 // 16-bit colour, over the device pixels of its rectangle.
-QImage ComposedBoard(const Game& game, qreal ratio)
+QImage ComposedBoard(const Board& position, qreal ratio)
 {
     QImage expected = Pictures::Board(ratio).convertToFormat(QImage::Format_RGB32);
     for (int32_t y = 1; y <= BoardSize; ++y)
@@ -93,7 +140,7 @@ QImage ComposedBoard(const Game& game, qreal ratio)
             const CellRectangle r = CellRect(x, y);
             const QRect device = DeviceCell(x, y, ratio);
             const QPointF offset(r.Left * ratio - device.left(), r.Top * ratio - device.top());
-            const QImage cell = Pictures::Cell(game.GetCell(x, y), ratio, offset)
+            const QImage cell = Pictures::Cell(position.At(x, y), ratio, offset)
                                     .convertToFormat(QImage::Format_RGB16)
                                     .convertToFormat(QImage::Format_RGB32);
             if (cell.size() != device.size())
@@ -173,13 +220,12 @@ void TestBoardHiDpi::everyPixelBelongsToAPicture()
     QFETCH(qreal, ratio);
     BoardHost host;
     QVERIFY(PutOn(host, ratio));
-    host.Setup(Spread, "hcccc");
-    host.view.MarkTarget(NoCell);
+    QVERIFY(StartWithoutRing(host, Spread, "hhhhh"));
     const QImage board = host.Grab();
     QCOMPARE(board.size(), QSize(Device(500, ratio), Device(500, ratio)));
     const auto compare = [&] {
         const QImage board = host.Grab();
-        const QImage expected = ComposedBoard(host.game, ratio);
+        const QImage expected = ComposedBoard(host.match.Position(), ratio);
         if (expected.isNull())
             return QString("a cell's picture does not cover its device pixels exactly");
         QRect differing;
@@ -196,12 +242,22 @@ void TestBoardHiDpi::everyPixelBelongsToAPicture()
     };
     QString fault = compare();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // Cells drawn one at a time, as a move draws them, lay the same pixels:
+    // Cells drawn one at a time, as moves draw them, lay the same pixels:
     // pieces where the board had empty cells and the other way round, at
-    // cells that start a quarter, a half and three quarters into a pixel.
-    for (CellPoint c : {CellPoint{2, 1}, CellPoint{1, 1}, CellPoint{4, 3}, CellPoint{9, 4}, CellPoint{10, 10},
-                        CellPoint{7, 8}})
-        host.game.SetCell(c, host.game.GetCell(c) ? 0 : 3);
+    // cells that start a quarter, a half and three quarters into a pixel,
+    // and the pieces their captures convert.
+    for (const Move move : {Move{{1, 1}, {2, 3}}, Move{{3, 1}, {2, 1}}, Move{{5, 3}, {4, 3}}, Move{{7, 7}, {7, 8}},
+                            Move{{9, 3}, {9, 4}}, Move{{10, 10}, {9, 8}}})
+        QVERIFY(PlayAndHandOver(host, move));
+    const Board& position = host.match.Position();
+    for (CellPoint c : {CellPoint{1, 1}, CellPoint{10, 10}})
+        QCOMPARE(int(position.At(c)), 0);
+    for (const auto& [c, player] : {std::pair{CellPoint{2, 1}, 2}, std::pair{CellPoint{4, 3}, 3},
+                                    std::pair{CellPoint{7, 8}, 4}, std::pair{CellPoint{9, 4}, 5},
+                                    std::pair{CellPoint{2, 2}, 2}, std::pair{CellPoint{8, 8}, 1}})
+        QCOMPARE(int(position.At(c)), player);
+    // The ring of the move handed over goes; its cell is drawn anew.
+    host.view.Scene().SetRing(NoCell);
     fault = compare();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -215,8 +271,7 @@ void TestBoardHiDpi::rodsOnDevicePixels()
     QFETCH(qreal, ratio);
     BoardHost host;
     QVERIFY(PutOn(host, ratio));
-    host.Setup(Spread, "hcccc");
-    host.view.MarkTarget(NoCell);
+    QVERIFY(StartWithoutRing(host, Spread, "hcccc"));
     const QImage board = host.Grab();
     int blended = 0, misplaced = 0;
     const auto check = [&](QPoint device, bool onRod) {
@@ -250,41 +305,43 @@ void TestBoardHiDpi::rodsOnDevicePixels()
 
 void TestBoardHiDpi::oneXIsTheBoardItWas()
 {
-    // A grab of this position with its ring, taken before the art was drawn
-    // at run time for other ratios: at 1x nothing may change.
+    // A grab of this position with its ring at its second step (radius 7),
+    // taken before the art was drawn at run time for other ratios: at 1x
+    // nothing may change.
     BoardHost host;
     QVERIFY(PutOn(host, 1));
-    host.Setup(Spread, "hcccc");
-    host.view.MarkTarget(NoCell);
-    host.view.MarkTarget({2, 1});
-    host.view.SelToTimer.stop();
-    host.view.SelToTimerTimer();
+    QVERIFY(StartWithoutRing(host, Spread, "hcccc"));
+    const QImage withoutRing = host.Grab();
+    host.view.Scene().SetRing({2, 1});
+    const QImage ringed = RingAfterTicks(host, withoutRing, 2);
     const QImage before(QStringLiteral(OVILANE_BOARD_1X));
     QVERIFY(!before.isNull());
-    QCOMPARE(host.Grab(), before.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(ringed, before.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestBoardHiDpi::ringDrawnAtTheRatio()
 {
     BoardHost host;
     QVERIFY(PutOn(host, 2));
-    const BoardRows empty{"..........", "..........", "..........", "..........", "..........",
-                          "..........", "..........", "..........", "..........", ".........."};
-    host.Setup(empty, "hcccc");
+    QVERIFY(StartWithoutRing(host, Corner, "hh---"));
     const QImage plain = host.Grab();
     QCOMPARE(plain.size(), QSize(1000, 1000));
-    QCOMPARE(host.view.CellBitmap().size(), QSize(70, 70));
-    QCOMPARE(host.view.CellBitmap().devicePixelRatio(), 2.0);
+    // The empty cell is its 70 x 70 picture drawn for 2x, through the cell
+    // bitmap's 16-bit colour, pixel for pixel.
+    const CellPoint cell{3, 3};
+    const QRect r = CellRect(cell).ToQRect();
+    const QRect device(r.topLeft() * 2, r.size() * 2);
+    QImage emptyCell =
+        Pictures::Cell(0, 2).convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(emptyCell.size(), QSize(70, 70));
+    emptyCell.setDevicePixelRatio(2);
+    QCOMPARE(plain.copy(device), emptyCell);
 
     // The ring at radius 5 spans logical pixels 12..22 of the cell: device
     // pixels 24..45, drawn with a pen two logical pixels wide.
-    const CellPoint cell{3, 3};
-    host.view.MarkTarget(cell);
-    host.view.SelToTimer.stop();
-    host.view.SelToTimerTimer();
-    const QImage ringed = host.Grab();
-    const QRect r = CellRect(cell).ToQRect();
-    const QRect device(r.topLeft() * 2, r.size() * 2);
+    host.view.Scene().SetRing(cell);
+    const QImage ringed = RingAfterTicks(host, plain, 1);
+    QVERIFY(!ringed.isNull());
     QRect box;
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x)
@@ -303,7 +360,7 @@ void TestBoardHiDpi::piecesAndRodsAreNotEnlargedFrom1x()
 {
     BoardHost host;
     QVERIFY(PutOn(host, 2));
-    host.Setup(Spread, "hcccc");
+    QVERIFY(StartWithoutRing(host, Spread, "hcccc"));
     const QImage board = host.Grab();
     QCOMPARE(board.size(), QSize(1000, 1000));
     const auto inside = [](QPoint device) { return OnPieceOrRod(QPointF(device) / 2 + QPointF(0.25, 0.25)); };

@@ -25,14 +25,28 @@ const BoardRows Ties{
     "..........",
 };
 
+// Every cell taken: the game ends at its first count.
+const BoardRows Full{
+    "1111111111",
+    "1211111111",
+    "1113111111",
+    "1111111111",
+    "1111111111",
+    "1111111111",
+    "1111111111",
+    "1111111111",
+    "1111111111",
+    "1113111112",
+};
+
 // Gives the board the focus as Tab does, in an active window.
 bool FocusBoard(BoardHost& host)
 {
     host.window.activateWindow();
     if (!QTest::qWaitForWindowActive(&host.window, HangLimit))
         return false;
-    host.pb->setFocus(Qt::TabFocusReason);
-    return host.pb->hasFocus();
+    host.canvas->setFocus(Qt::TabFocusReason);
+    return host.canvas->hasFocus();
 }
 
 // A key as the platform reports it: a Cyrillic letter with its own text.
@@ -41,51 +55,65 @@ void Key(BoardHost& host, int key, int times = 1, Qt::KeyboardModifiers shift = 
     const QString text = key == CyrillicPe ? QStringLiteral("П") : QString();
     for (int i = 0; i < times; ++i) {
         if (text.isEmpty())
-            QTest::keyClick(host.pb, Qt::Key(key), shift);
+            QTest::keyClick(host.canvas, Qt::Key(key), shift);
         else
-            QTest::sendKeyEvent(QTest::Click, host.pb, Qt::Key(key), text, shift);
+            QTest::sendKeyEvent(QTest::Click, host.canvas, Qt::Key(key), text, shift);
     }
 }
 
 // Walks the focus cell to c with the arrows.
 void WalkTo(BoardHost& host, CellPoint c)
 {
-    const CellPoint from = host.view.FocusCell();
+    const CellPoint from = host.view.Scene().FocusCell();
     Key(host, c.x > from.x ? Qt::Key_Right : Qt::Key_Left, std::abs(c.x - from.x));
     Key(host, c.y > from.y ? Qt::Key_Down : Qt::Key_Up, std::abs(c.y - from.y));
+}
+
+// The best-rated move that the first step of the hints reaches after a
+// rating: the next one after the first of them in table order, round again.
+Move FirstHint(const Ratings& ratings)
+{
+    const int count = static_cast<int>(ratings.moves.size());
+    for (int step = 1; step <= count; ++step) {
+        const RatedMove& rated = ratings.moves[(ratings.first + step) % count];
+        if (rated.score == ratings.bestScore)
+            return rated.move;
+    }
+    return NoMove;
 }
 
 // What a press left behind.
 struct Outcome {
     std::string board;
-    bool hasSelection;
     CellPoint selected;
-    bool ring;
-    int moves;
-    int settings;
+    CellPoint ring;
+    bool ringShows = false;
+    int moves = 0;
+    int settings = 0;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
+// gameOver: the press comes after the end of a game, on a full board.
 Outcome Press(bool byKeys, CellPoint c, const char* kinds, bool gameOver)
 {
     BoardHost host;
-    host.Setup(Capture, kinds);
     if (!FocusBoard(host))
         return {};
     // A computer's move waits while the settings are open: the press comes
     // while it is pending, however loaded the machine.
-    host.game.DialogOpen = true;
-    host.Start();
-    host.game.GameOver = gameOver;
-    QSignalSpy moves(&host.view, &BoardView::MoveMade);
+    host.match.Pause();
+    if (!host.Start(gameOver ? Full : Capture, kinds) || host.match.IsOver() != gameOver)
+        return {};
+    QSignalSpy moves(&host.view, &BoardView::MoveStarted);
     if (byKeys) {
         WalkTo(host, c);
         Key(host, Qt::Key_Return);
     } else {
         host.Click(c);
     }
-    return {BoardText(host.game.Board), host.view.HasSelection, host.view.Selected,
-            host.view.SelToTimer.isActive(), int(moves.count()), host.settingsOpened};
+    const BoardScene& scene = host.view.Scene();
+    return {BoardText(host.match.Position()), scene.Selected(), scene.Ring(), host.view.Painting().RingShows(),
+            int(moves.count()), host.settingsOpened};
 }
 
 bool BlackOrWhite(QRgb p) { return p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255); }
@@ -115,34 +143,34 @@ private slots:
         QFETCH(int, times);
         QFETCH(CellPoint, to);
         BoardHost host;
-        host.Setup(Capture, "hcc--");
+        QVERIFY(host.Start(Capture, "hcc--"));
         QVERIFY(FocusBoard(host));
         WalkTo(host, from);
-        QCOMPARE(host.view.FocusCell(), from);
-        const std::string before = BoardText(host.game.Board);
+        QCOMPARE(host.view.Scene().FocusCell(), from);
+        const std::string before = BoardText(host.match.Position());
         Key(host, key, times);
-        QCOMPARE(host.view.FocusCell(), to);
-        QCOMPARE(BoardText(host.game.Board), before);
+        QCOMPARE(host.view.Scene().FocusCell(), to);
+        QCOMPARE(BoardText(host.match.Position()), before);
     }
 
     void tabToTheBoardThenEnterPlaysTheSuggestion()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
-        const CellPoint from = host.evaluator.BestFrom;
-        const CellPoint to = host.evaluator.BestTo;
+        QVERIFY(host.Start(Capture, "hcc--"));
+        const CellPoint from = host.match.Suggestion().from;
+        const CellPoint to = host.match.Suggestion().to;
         QVERIFY(to.IsCell());
         QVERIFY(FocusBoard(host));
-        QCOMPARE(host.view.FocusCell(), to);
-        QSignalSpy moves(&host.view, &BoardView::MoveMade);
+        QCOMPARE(host.view.Scene().FocusCell(), to);
+        QSignalSpy moves(&host.view, &BoardView::MoveStarted);
         Key(host, Qt::Key_Return);
         QCOMPARE(moves.count(), 1);
-        QCOMPARE(host.game.Board[to.x][to.y], 1);
-        QCOMPARE(host.game.Board[from.x][from.y], std::abs(to.x - from.x) == 2 || std::abs(to.y - from.y) == 2 ? 0 : 1);
+        const Board& board = host.match.Position();
+        QCOMPARE(board.At(to), 1);
+        QCOMPARE(board.At(from), std::abs(to.x - from.x) == 2 || std::abs(to.y - from.y) == 2 ? 0 : 1);
         // The keys stay on the board, at the landing cell.
-        QVERIFY(host.pb->hasFocus());
-        QCOMPARE(host.view.FocusCell(), to);
+        QVERIFY(host.canvas->hasFocus());
+        QCOMPARE(host.view.Scene().FocusCell(), to);
         // A second press finds the move made: it is refused.
         Key(host, Qt::Key_Space);
         QCOMPARE(moves.count(), 1);
@@ -151,42 +179,49 @@ private slots:
     void withoutARingTheFocusCellStays()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
+        QVERIFY(host.Start(Capture, "hcc--"));
         QVERIFY(FocusBoard(host));
         WalkTo(host, {7, 7});
-        host.button2->setFocus(Qt::TabFocusReason);
+        host.hintButton->setFocus(Qt::TabFocusReason);
         host.Click({6, 6});  // no target: the ring goes
-        QVERIFY(!host.view.RingCell().IsCell());
-        host.pb->setFocus(Qt::TabFocusReason);
-        QCOMPARE(host.view.FocusCell(), (CellPoint{7, 7}));
+        QVERIFY(!host.view.Scene().Ring().IsCell());
+        host.canvas->setFocus(Qt::TabFocusReason);
+        QCOMPARE(host.view.Scene().FocusCell(), (CellPoint{7, 7}));
     }
 
     void aHandOverLeavesTheFocusCellAndTheHintKeyGoesToTheSuggestion()
     {
         BoardHost host;
-        host.Setup(Capture, "hh---");
-        host.Start();
+        QVERIFY(host.Start(Capture, "hh---"));
         QVERIFY(FocusBoard(host));
-        const CellPoint landing = host.evaluator.BestTo;
-        QCOMPARE(host.view.FocusCell(), landing);
+        const BoardScene& scene = host.view.Scene();
+        const CellPoint landing = host.match.Suggestion().to;
+        QCOMPARE(scene.FocusCell(), landing);
         Key(host, Qt::Key_Return);
         // Red's turn is handed over once blue's captures have converted.
-        QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-        QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), HangLimit);
-        const CellPoint ring = host.view.RingCell();
+        QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.match.AwaitsPersonMove(), HangLimit);
+        const CellPoint ring = scene.Ring();
+        const CellPoint selected = scene.Selected();
         QVERIFY(ring.IsCell());
         QVERIFY(ring != landing);
-        QCOMPARE(host.view.FocusCell(), landing);
+        QCOMPARE(scene.FocusCell(), landing);
+        // Red has more than one best move: a step of the hints shows.
+        const Ratings& ratings = host.advisor.LastRatings();
+        QVERIFY(ratings.ties > 1);
+        const Move firstHint = FirstHint(ratings);
+        QVERIFY(firstHint != (Move{selected, ring}));
         // Off the ring, the hint key goes to it and steps nothing.
-        const int hint = host.evaluator.HintIndex;
         Key(host, Qt::Key_G);
-        QCOMPARE(host.view.FocusCell(), ring);
-        QCOMPARE(host.evaluator.HintIndex, hint);
-        // On the ring, it steps as the button does.
+        QCOMPARE(scene.FocusCell(), ring);
+        QCOMPARE(scene.Ring(), ring);
+        QCOMPARE(scene.Selected(), selected);
+        // On the ring, it steps as the button does: to the first step of the
+        // hints, which the key before did not take.
         Key(host, Qt::Key_G);
-        QVERIFY(host.evaluator.HintIndex != hint);
-        QCOMPARE(host.view.FocusCell(), host.view.RingCell());
+        QCOMPARE(scene.Selected(), firstHint.from);
+        QCOMPARE(scene.Ring(), firstHint.to);
+        QCOMPARE(scene.FocusCell(), scene.Ring());
     }
 
     void aPressByKeysDoesWhatAClickDoes_data()
@@ -214,6 +249,7 @@ private slots:
         const Outcome byClick = Press(false, cell, k.constData(), gameOver);
         QVERIFY(!byClick.board.empty());
         QVERIFY(byKeys == byClick);
+        QCOMPARE(byClick.settings, gameOver ? 1 : 0);
     }
 
     void theHintKeyStepsAsTheButtonDoes_data()
@@ -229,56 +265,63 @@ private slots:
         // The same hints, one host stepped by the button, the other by the key.
         BoardHost byButton;
         BoardHost byKey;
-        byButton.Setup(Ties, "hc---");
-        byKey.Setup(Ties, "hc---");
-        byButton.Start();
-        byKey.Start();
+        QVERIFY(byButton.Start(Ties, "hc---"));
+        QVERIFY(byKey.Start(Ties, "hc---"));
         QVERIFY(FocusBoard(byKey));
+        const BoardScene& stepped = byButton.view.Scene();
+        const BoardScene& keyed = byKey.view.Scene();
         for (int i = 0; i < 5; ++i) {
-            byButton.view.Button2Click();
+            byButton.view.Scene().NextHint();
             Key(byKey, key);
-            QCOMPARE(byKey.view.Marked, byButton.view.Marked);
-            QCOMPARE(byKey.view.Selected, byButton.view.Selected);
-            QCOMPARE(byKey.view.FocusCell(), byKey.view.Marked);
-            QVERIFY(byKey.pb->hasFocus());
+            QCOMPARE(keyed.Ring(), stepped.Ring());
+            QCOMPARE(keyed.Selected(), stepped.Selected());
+            QCOMPARE(keyed.FocusCell(), keyed.Ring());
+            QVERIFY(byKey.canvas->hasFocus());
         }
         // With a modifier the key is not the board's.
-        const CellPoint marked = byKey.view.Marked;
+        const CellPoint ring = keyed.Ring();
         Key(byKey, key, 1, Qt::ControlModifier);
-        QCOMPARE(byKey.view.Marked, marked);
+        QCOMPARE(keyed.Ring(), ring);
     }
 
     void theHintKeyIsRefusedOnAComputersTurn()
     {
         BoardHost host;
-        host.Setup(Ties, "ch---");
-        host.game.DialogOpen = true;  // the computer's move stays pending
-        host.Start();
-        QVERIFY(host.view.WaitTimer.isActive());
+        host.match.Pause();  // the computer's move stays pending
+        QVERIFY(host.Start(Ties, "ch---"));
+        QVERIFY(host.match.ComputerMoveWaits());
         QVERIFY(FocusBoard(host));
-        const CellPoint marked = host.view.Marked;
-        const int hint = host.evaluator.HintIndex;
+        const BoardScene& scene = host.view.Scene();
+        const CellPoint ring = scene.Ring();
+        const CellPoint selected = scene.Selected();
         Key(host, Qt::Key_G);
-        QCOMPARE(host.view.Marked, marked);
-        QCOMPARE(host.evaluator.HintIndex, hint);
+        QCOMPARE(scene.Ring(), ring);
+        QCOMPARE(scene.Selected(), selected);
+        // The hints have not stepped: their next step is still the first.
+        const Ratings& ratings = host.advisor.LastRatings();
+        QVERIFY(ratings.ties > 1);
+        QCOMPARE(host.advisor.NextHint(), FirstHint(ratings));
     }
 
     void theFocusFrameShowsOnlyWithTheFocus()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");  // no ring, no selection: nothing moves
+        QVERIFY(host.Start(Capture, "hcc--"));
+        // The ring goes, the selection's clip lies beside the canvas: nothing moves.
+        host.Click({6, 6});
+        QVERIFY(!host.view.Painting().RingShows());
         host.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host.window, HangLimit));
-        host.button2->setFocus(Qt::TabFocusReason);
+        host.hintButton->setFocus(Qt::TabFocusReason);
         const QImage without = host.Grab();
-        const QImage canvas = host.pb->Canvas().copy();
+        const QImage canvas = host.canvas->Canvas().copy();
         QVERIFY(FocusBoard(host));
         WalkTo(host, {4, 3});  // a violet piece
         const QImage with = host.Grab();
         // Drawn over the canvas, never into it.
-        QCOMPARE(host.pb->Canvas(), canvas);
+        QCOMPARE(host.canvas->Canvas(), canvas);
 
-        const qreal ratio = host.pb->devicePixelRatioF();
+        const qreal ratio = host.canvas->devicePixelRatioF();
         const auto device = [ratio](const QRect& r) {
             const int left = qRound(r.x() * ratio);
             const int top = qRound(r.y() * ratio);
@@ -286,7 +329,7 @@ private slots:
                                                    qRound((r.y() + r.height()) * ratio) - 1));
         };
         const QRect cell = device(CellRect(4, 3).ToQRect());
-        const QRect area = device(PaintBox::FocusFrameArea(CellRect(4, 3).ToQRect()));
+        const QRect area = device(BoardCanvas::FocusFrameArea(CellRect(4, 3).ToQRect()));
         int framed = 0;
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x) {
@@ -310,7 +353,7 @@ private slots:
         QCOMPARE(bands, (QStringList{"black", "white", "black"}));
 
         // Gone with the focus.
-        host.button2->setFocus(Qt::TabFocusReason);
+        host.hintButton->setFocus(Qt::TabFocusReason);
         QCOMPARE(host.Grab(), without);
     }
 };

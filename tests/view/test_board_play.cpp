@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace {
 // Worked example: player 1 has four equally rated best moves.
 const BoardRows Ties{
@@ -57,11 +61,39 @@ const BoardRows NearEnd{
     "22222.1111",
 };
 
-std::string Snapshot(const Game& game) { return BoardText(game.Board); }
+const BoardRows Empty{"..........", "..........", "..........", "..........", "..........",
+                      "..........", "..........", "..........", "..........", ".........."};
+
+// A position written as rows, with some of its cells changed.
+class EditedRows {
+public:
+    EditedRows(const BoardRows& from, std::initializer_list<std::pair<CellPoint, int>> cells)
+    {
+        for (int y = 0; y < BoardSize; ++y)
+            text[y] = from[y];
+        for (const auto& [c, value] : cells)
+            text[c.y - 1][c.x - 1] = value == 0 ? '.' : static_cast<char>('0' + value);
+        for (int y = 0; y < BoardSize; ++y)
+            rows[y] = text[y].c_str();
+    }
+    EditedRows(const EditedRows&) = delete;
+    EditedRows& operator=(const EditedRows&) = delete;
+    const BoardRows& Rows() const { return rows; }
+
+private:
+    std::array<std::string, BoardSize> text;
+    BoardRows rows{};
+};
+
+std::string Snapshot(const Match& match) { return BoardText(match.Position()); }
 
 bool SameImage(const QImage& a, const QImage& b) { return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32); }
 
+QImage CursorImage(const QCursor& cursor) { return cursor.pixmap().toImage(); }
+
 }  // namespace
+
+Q_DECLARE_METATYPE(BoardCursor)
 
 class TestBoardPlay : public QObject {
     Q_OBJECT
@@ -72,9 +104,9 @@ private slots:
     void selectionLoopFollowsThePlayer();
     void conversionClipsByColours_data();
     void conversionClipsByColours();
-    void eightNeighboursUseAllEightAnimators();
-    void scorePanels_data();
-    void scorePanels();
+    void eightNeighboursUseAllEightClips();
+    void scoreLabels_data();
+    void scoreLabels();
     void computerMoveHalfASecondAfterTheHandOver();
     void computerMoveHeldWhileTheDialogIsOpen();
     void pressesThatChangeNothing_data();
@@ -103,34 +135,39 @@ void TestBoardPlay::humanMoveWithTheMouse()
 {
     QFETCH(Qt::MouseButton, button);
     BoardHost host;
-    host.Setup(Capture, "hcc--");
-    host.Start();
-    QCOMPARE(host.game.CurrentPlayer, 1);
-    QVERIFY(host.view.HasSelection);
-    QVERIFY(host.button2->isEnabled());
-    QVERIFY(ShownOnWindow(host.selAVI));
-    QVERIFY(host.selAVI->IsPlaying());
-    QCOMPARE(host.selAVI->StartFrame(), 1);  // blue's selection loop
-    QCOMPARE(host.selAVI->StopFrame(), 7);
+    // Red's move, once handed over, waits to be looked at.
+    host.match.Pause();
+    QVERIFY(host.Start(Capture, "hcc--"));
+    const BoardScene& scene = host.view.Scene();
+    const Board& board = host.match.Position();
+    QCOMPARE(host.match.PlayerToMove(), 1);
+    QVERIFY(scene.Selected().IsCell());
+    QVERIFY(host.hintButton->isEnabled());
+    QVERIFY(ShownOnWindow(host.selectionClip));
+    QVERIFY(host.selectionClip->IsPlaying());
+    QCOMPARE(host.selectionClip->StartFrame(), 1);  // blue's selection loop
+    QCOMPARE(host.selectionClip->StopFrame(), 7);
 
     // A press on the suggested piece, under its clip, selects it again.
     host.Click({1, 1}, button);
-    QCOMPARE(host.view.Selected, (CellPoint{1, 1}));
-    QCOMPARE(host.selAVI->pos(), QPoint(30, 25));
-    QVERIFY(!host.view.SelToTimer.isActive());  // the suggestion ring went
+    QCOMPARE(scene.Selected(), (CellPoint{1, 1}));
+    QCOMPARE(host.selectionClip->pos(), QPoint(30, 25));
+    // The suggestion's ring went.
+    QCOMPARE(scene.Ring(), NoCell);
+    QVERIFY(!host.view.Painting().RingShows());
 
     host.Click({3, 2}, button);
-    QCOMPARE(host.game.Board[1][1], 0);  // a jump empties its origin
-    QCOMPARE(host.game.Board[3][2], 1);
-    QVERIFY(!host.view.HasSelection);
-    QVERIFY(!ShownOnWindow(host.selAVI));
+    QCOMPARE(board.At(1, 1), 0);  // a jump empties its origin
+    QCOMPARE(board.At(3, 2), 1);
+    QCOMPARE(scene.Selected(), NoCell);
+    QVERIFY(!ShownOnWindow(host.selectionClip));
     // The captured pieces keep their colour while their clips play.
-    QCOMPARE(host.game.Board[2][2], 2);
-    QCOMPARE(host.game.Board[4][3], 3);
-    QVERIFY(host.view.Timer1.isActive());
-    QCOMPARE(host.view.RunningConversions, 2);
-    ClipControl* first = host.view.Animators()[1];
-    ClipControl* second = host.view.Animators()[2];
+    QCOMPARE(board.At(2, 2), 2);
+    QCOMPARE(board.At(4, 3), 3);
+    QCOMPARE(host.match.State(), TurnState::Moving);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+    ClipControl* first = host.view.Clips().ConversionClips()[0];
+    ClipControl* second = host.view.Clips().ConversionClips()[1];
     QCOMPARE(first->geometry(), CellRect(2, 2).ToQRect());
     QCOMPARE(second->geometry(), CellRect(4, 3).ToQRect());
     QCOMPARE(first->StartFrame(), 1);  // blue takes red: frames 1..7
@@ -138,12 +175,13 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(second->StartFrame(), 85);  // blue takes violet: 85..91
     QCOMPARE(second->StopFrame(), 91);
 
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-    QCOMPARE(host.game.Board[2][2], 1);
-    QCOMPARE(host.game.Board[4][3], 1);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+    QCOMPARE(board.At(2, 2), 1);
+    QCOMPARE(board.At(4, 3), 1);
     QVERIFY(first->x() < 0 && second->x() < 0);  // parked off the board
-    QVERIFY(host.view.WaitTimer.isActive());
-    QCOMPARE(host.panels[1]->text(), QStringLiteral("03"));
+    QTRY_VERIFY_WITH_TIMEOUT(host.match.ComputerMoveWaits(), HangLimit);
+    QCOMPARE(host.match.PlayerToMove(), 2);
+    QCOMPARE(host.scoreLabels[1]->text(), QStringLiteral("03"));
 }
 
 void TestBoardPlay::selectionLoopFollowsThePlayer_data()
@@ -167,16 +205,15 @@ void TestBoardPlay::selectionLoopFollowsThePlayer()
     std::string kinds = "-----";
     kinds[player - 1] = 'h';
     kinds[opponent - 1] = 'c';
-    host.Setup(Capture, kinds.c_str(), player - 1);
-    host.game.Board[5][6] = static_cast<uint8_t>(player);
-    host.Start();
-    QCOMPARE(host.game.CurrentPlayer, player);
-    QCOMPARE(host.selAVI->StartFrame(), first);
-    QCOMPARE(host.selAVI->StopFrame(), first + 6);
-    QVERIFY(host.selAVI->IsPlaying());
-    QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
+    const EditedRows position(Capture, {{{5, 6}, player}});
+    QVERIFY(host.Start(position.Rows(), kinds.c_str(), player - 1));
+    QCOMPARE(host.match.PlayerToMove(), player);
+    QCOMPARE(host.selectionClip->StartFrame(), first);
+    QCOMPARE(host.selectionClip->StopFrame(), first + 6);
+    QVERIFY(host.selectionClip->IsPlaying());
+    QCOMPARE(host.selectionClip->pos(), CellRect(host.view.Scene().Selected()).ToQRect().topLeft());
     // The player to move shows beside the board.
-    QCOMPARE(host.image2->pixmap().toImage(), host.view.CellImages()[player].toImage());
+    QCOMPARE(host.turnPiece->pixmap().toImage(), host.view.Art().CellImages()[player].toImage());
 }
 
 void TestBoardPlay::conversionClipsByColours_data()
@@ -196,46 +233,55 @@ void TestBoardPlay::conversionClipsByColours()
     QFETCH(int, victim);
     QFETCH(int, first);
     BoardHost host;
-    host.Setup(Capture, "ccccc");
-    LoadBoard(host.game, {"..........", "..........", "..........", "..........", "..........",
-                          "..........", "..........", "..........", "..........", ".........."});
-    host.game.Board[5][5] = static_cast<uint8_t>(attacker);
-    host.game.Board[6][6] = static_cast<uint8_t>(victim);
-    host.game.CurrentPlayer = attacker;
-    host.view.CaptureAround({5, 5});
-    ClipControl* animator = host.view.Animators()[1];
-    QCOMPARE(animator->StartFrame(), first);
-    QCOMPARE(animator->StopFrame(), first + 6);
-    QCOMPARE(animator->geometry(), CellRect(6, 6).ToQRect());
-    QCOMPARE(host.game.Board[6][6], victim);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Board[6][6], attacker, HangLimit);
-    host.view.Timer1.stop();
+    // The attacker copies from (4, 4) to (5, 5), next to the victim's one piece.
+    const EditedRows position(Empty, {{{4, 4}, attacker}, {{6, 6}, victim}});
+    std::string kinds = "-----";
+    kinds[attacker - 1] = 'h';
+    kinds[victim - 1] = 'c';
+    QVERIFY(host.Start(position.Rows(), kinds.c_str(), attacker - 1));
+    QCOMPARE(host.match.PlayerToMove(), attacker);
+    host.Click({4, 4});
+    host.Click({5, 5});
+    QCOMPARE(host.match.Position().At(5, 5), attacker);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 1);
+    ClipControl* clip = host.view.Clips().ConversionClips()[0];
+    QCOMPARE(clip->StartFrame(), first);
+    QCOMPARE(clip->StopFrame(), first + 6);
+    QCOMPARE(clip->geometry(), CellRect(6, 6).ToQRect());
+    QCOMPARE(host.match.Position().At(6, 6), victim);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.Position().At(6, 6), attacker, HangLimit);
 }
 
-void TestBoardPlay::eightNeighboursUseAllEightAnimators()
+void TestBoardPlay::eightNeighboursUseAllEightClips()
 {
     BoardHost host;
-    host.Setup(Capture, "ccccc");
-    LoadBoard(host.game, {"..........", "..........", "..........", "..234.....", "..5.3.....",
-                          "..432.....", "..........", "..........", "..........", ".........."});
-    host.game.Board[4][5] = 1;  // the landing piece
-    host.game.CurrentPlayer = 1;
-    host.view.CaptureAround({4, 5});
-    QCOMPARE(host.view.RunningConversions, 8);
+    // Blue jumps from (4, 7) to (4, 5), into the middle of eight pieces.
+    const BoardRows ring{
+        "..........", "..........", "..........", "..234.....", "..5.3.....",
+        "..432.....", "...1......", "..........", "..........", "..........",
+    };
+    QVERIFY(host.Start(ring, "hcccc"));
+    QCOMPARE(host.match.PlayerToMove(), 1);
+    host.Click({4, 7});
+    host.Click({4, 5});
+    QCOMPARE(host.match.Position().At(4, 5), 1);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 8);
     const std::vector<CellPoint> order{{3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}};
-    for (int i = 1; i <= 8; ++i) {
-        ClipControl* animator = host.view.Animators()[i];
-        QCOMPARE(animator->geometry(), CellRect(order[i - 1]).ToQRect());
-        QCOMPARE(animator->Tag, i);
-        QVERIFY(animator->IsPlaying());
+    const CellList& captures = host.match.LastMove().captures;
+    QCOMPARE(captures.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        ClipControl* clip = host.view.Clips().ConversionClips()[i];
+        // Clip i plays capture i, over its cell.
+        QCOMPARE(captures[i], order[i]);
+        QCOMPARE(clip->geometry(), CellRect(order[i]).ToQRect());
+        QVERIFY(clip->IsPlaying());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
     for (const CellPoint& p : order)
-        QCOMPARE(host.game.Board[p.x][p.y], 1);
-    host.view.Timer1.stop();
+        QCOMPARE(host.match.Position().At(p), 1);
 }
 
-void TestBoardPlay::scorePanels_data()
+void TestBoardPlay::scoreLabels_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
@@ -246,93 +292,95 @@ void TestBoardPlay::scorePanels_data()
     QTest::newRow("below none") << -1 << "--";
 }
 
-void TestBoardPlay::scorePanels()
+void TestBoardPlay::scoreLabels()
 {
     QFETCH(int, value);
     QFETCH(QString, text);
     BoardHost host;
-    host.game.SetScore(3, 55);
-    host.game.SetScore(3, value);
-    QCOMPARE(host.panels[3]->text(), text);
-    QCOMPARE(host.panels[2]->text(), QStringLiteral("--"));
+    // As the match tells the scores.
+    host.view.ScoreChanged(3, 55);
+    host.view.ScoreChanged(3, value);
+    QCOMPARE(host.scoreLabels[3]->text(), text);
+    QCOMPARE(host.scoreLabels[2]->text(), QStringLiteral("--"));
 }
 
 void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
 {
     BoardHost host;
-    host.Setup(Capture, "ccc--");
     QElapsedTimer clock;
-    clock.start();
-    host.Start();
-    QCOMPARE(host.game.CurrentPlayer, 1);
-    // The half second is the wait timer's own; the move comes with its end.
-    QVERIFY(host.view.WaitTimer.isActive());
-    QCOMPARE(host.view.WaitTimer.interval(), 500);
-    QCOMPARE(host.view.WaitTimer.timerType(), Qt::PreciseTimer);
-    QVERIFY(!host.button2->isEnabled());
-    QCOMPARE(host.pb->cursor().shape(), Qt::WaitCursor);
-    const CellPoint from = host.evaluator.BestFrom;
-    const CellPoint to = host.evaluator.BestTo;
-    const TargetList victims = host.game.CollectCaptures(to);
-    const std::string before = Snapshot(host.game);
+    connect(&host.view, &BoardView::HandedOver, this, [&clock] { clock.start(); });
+    QVERIFY(host.Start(Capture, "ccc--"));
+    QVERIFY(clock.isValid());
+    QCOMPARE(host.match.PlayerToMove(), 1);
+    QVERIFY(host.match.ComputerMoveWaits());
+    QVERIFY(!host.hintButton->isEnabled());
+    QCOMPARE(host.canvas->cursor().shape(), Qt::WaitCursor);
+    const CellPoint from = host.match.Suggestion().from;
+    const CellPoint to = host.match.Suggestion().to;
+    const CellList victims = host.match.Position().CapturesAround(to, 1);
+    const std::string before = Snapshot(host.match);
 
     bool movedEarly = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout,
-            [&] { movedEarly |= host.view.WaitTimer.isActive() && Snapshot(host.game) != before; });
+    connect(&watch, &QTimer::timeout, this,
+            [&] { movedEarly |= host.match.ComputerMoveWaits() && Snapshot(host.match) != before; });
     watch.start(5);
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.Board[to.x][to.y] == 1, HangLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(host.match.Position().At(to) == 1, HangLimit);
     QVERIFY(!movedEarly);
-    QVERIFY(clock.elapsed() >= 500);  // a precise timer never ends early
-    QVERIFY(!host.view.WaitTimer.isActive());
-    QVERIFY(host.game.Board[from.x][from.y] == (std::abs(from.x - to.x) == 2 || std::abs(from.y - to.y) == 2 ? 0 : 1));
+    // The half second from the hand-over is never cut short.
+    QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!host.match.ComputerMoveWaits());
+    QVERIFY(host.match.Position().At(from) == (std::abs(from.x - to.x) == 2 || std::abs(from.y - to.y) == 2 ? 0 : 1));
 
     // Each captured cell takes the mover's colour when its own clip ends,
     // not before; the next turn follows the last of them.
-    QVERIFY(victims.Count > 0);
-    QCOMPARE(host.view.RunningConversions, victims.Count);
+    QVERIFY(victims.size() > 0);
+    QCOMPARE(host.match.LastMove().captures.size(), victims.size());
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), victims.size());
+    const auto& clips = host.view.Clips().ConversionClips();
     std::vector<bool> rightOnTime;
-    for (int i = 1; i <= victims.Count; ++i) {
-        ClipControl* animator = host.view.Animators()[i];
-        QVERIFY(animator->IsPlaying());
-        const CellPoint p = victims.Points[i];
-        QVERIFY(host.game.Board[p.x][p.y] != 1);
-        connect(animator, &ClipControl::Finished, this, [&, p, i] {
-            bool ok = host.game.Board[p.x][p.y] == 1;
-            for (int j = 1; j <= victims.Count; ++j) {
-                const CellPoint q = victims.Points[j];
-                const bool converted = host.game.Board[q.x][q.y] == 1;
-                if (j != i && converted == host.view.Animators()[j]->IsPlaying())
+    for (int i = 0; i < victims.size(); ++i) {
+        ClipControl* clip = clips[i];
+        QVERIFY(clip->IsPlaying());
+        const CellPoint p = victims[i];
+        QVERIFY(host.match.Position().At(p) != 1);
+        connect(clip, &ClipControl::Finished, this, [&, p, i] {
+            bool ok = host.match.Position().At(p) == 1;
+            for (int j = 0; j < victims.size(); ++j) {
+                const bool converted = host.match.Position().At(victims[j]) == 1;
+                if (j != i && converted == clips[j]->IsPlaying())
                     ok = false;
             }
             rightOnTime.push_back(ok);
         });
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
-    QCOMPARE(rightOnTime, std::vector<bool>(victims.Count, true));
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
+    QCOMPARE(rightOnTime, std::vector<bool>(victims.size(), true));
     // The converted cells show the mover's piece.
     const QImage board = host.Grab();
-    for (int i = 1; i <= victims.Count; ++i)
-        QVERIFY(SameImage(board.copy(CellRect(victims.Points[i]).ToQRect()),
-                          host.view.CellImages()[1].toImage().convertToFormat(QImage::Format_RGB16)));
-    QVERIFY(Snapshot(host.game) != before);
+    for (CellPoint p : victims)
+        QVERIFY(SameImage(board.copy(CellRect(p).ToQRect()),
+                          host.view.Art().CellImages()[1].toImage().convertToFormat(QImage::Format_RGB16)));
+    QVERIFY(Snapshot(host.match) != before);
 }
 
 void TestBoardPlay::computerMoveHeldWhileTheDialogIsOpen()
 {
     BoardHost host;
-    host.Setup(Capture, "ccc--");
-    host.game.DialogOpen = true;
-    host.Start();
-    const std::string before = Snapshot(host.game);
+    // As the settings dialog does on showing.
+    host.match.Pause();
+    QVERIFY(host.Start(Capture, "ccc--"));
+    const std::string before = Snapshot(host.match);
+    // Two of the computer's half-second steps, and more, go by.
     QTest::qWait(1200);
-    QCOMPARE(Snapshot(host.game), before);
-    QVERIFY(host.view.WaitTimer.isActive());
+    QCOMPARE(Snapshot(host.match), before);
+    QVERIFY(host.match.ComputerMoveWaits());
 
-    host.game.DialogOpen = false;
-    // Made at one of the next ticks, not held any longer.
-    QTRY_VERIFY_WITH_TIMEOUT(Snapshot(host.game) != before, HangLimit);
-    QVERIFY(host.view.Timer1.isActive());
+    // The dialog closes, changing nothing.
+    host.match.Resume(host.match.Settings(), false);
+    // Made at one of the next steps, not held any longer.
+    QTRY_VERIFY_WITH_TIMEOUT(Snapshot(host.match) != before, HangLimit);
+    QCOMPARE(host.match.State(), TurnState::Moving);
 }
 
 enum class Moment { Conversions, ComputerWait, Messages };
@@ -353,114 +401,115 @@ void TestBoardPlay::pressesThatChangeNothing()
     CellPoint own, target;
     switch (moment) {
     case Moment::Conversions:
-        host.Setup(Capture, "hcc--");
-        host.Start();
+        QVERIFY(host.Start(Capture, "hcc--"));
         host.Click({1, 1});
         host.Click({3, 2});
+        QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
         own = {3, 2};
         target = {4, 1};
         break;
     case Moment::ComputerWait:
-        host.Setup(Capture, "ccc--");
-        host.Start();
+        // The move stays pending, however loaded the machine.
+        host.match.Pause();
+        QVERIFY(host.Start(Capture, "ccc--"));
+        QVERIFY(host.match.ComputerMoveWaits());
         own = {1, 1};
         target = {2, 1};
         break;
     case Moment::Messages:
         // Violet is shut in; blue is to move once the messages have gone.
-        host.Setup(ShutIn, "hcc--");
-        host.Start();
-        QVERIFY(host.view.Timer2.isActive());
-        QCOMPARE(host.game.CurrentPlayer, 1);
+        QVERIFY(host.Start(ShutIn, "hcc--"));
+        QVERIFY(host.view.Banners().MessagesShow());
+        QCOMPARE(host.match.PlayerToMove(), 1);
         own = {10, 10};
         target = {9, 10};
         break;
     }
-    const std::string board = Snapshot(host.game);
-    const bool selected = host.view.HasSelection;
-    const CellPoint marked = host.view.Marked;
-    const bool ring = host.view.SelToTimer.isActive();
-    const TargetList captured = host.view.CapturedCells();
-    const int running = host.view.RunningConversions;
+    const BoardScene& scene = host.view.Scene();
+    const std::string board = Snapshot(host.match);
+    const CellPoint selected = scene.Selected();
+    const CellPoint ring = scene.Ring();
+    const bool ringShows = host.view.Painting().RingShows();
+    const PlayedMove last = host.match.LastMove();
+    const int running = host.view.Clips().ConversionsPlaying();
 
     host.Click(own);
     host.Click(target);
-    QTest::mouseClick(host.button2, Qt::LeftButton);
+    QTest::mouseClick(host.hintButton, Qt::LeftButton);
 
-    QCOMPARE(Snapshot(host.game), board);
-    QCOMPARE(host.view.HasSelection, selected);
-    QCOMPARE(host.view.Marked, marked);
-    QCOMPARE(host.view.SelToTimer.isActive(), ring);
-    QCOMPARE(host.view.CapturedCells().Count, captured.Count);
-    for (int i = 1; i <= captured.Count; ++i)
-        QCOMPARE(host.view.CapturedCells().Points[i], captured.Points[i]);
-    QCOMPARE(host.view.RunningConversions, running);
-    host.view.Timer2.stop();
+    QCOMPARE(Snapshot(host.match), board);
+    QCOMPARE(scene.Selected(), selected);
+    QCOMPARE(scene.Ring(), ring);
+    QCOMPARE(host.view.Painting().RingShows(), ringShows);
+    const PlayedMove& now = host.match.LastMove();
+    QCOMPARE(now.player, last.player);
+    QCOMPARE(now.move, last.move);
+    QCOMPARE(now.captures.size(), last.captures.size());
+    for (int i = 0; i < last.captures.size(); ++i)
+        QCOMPARE(now.captures[i], last.captures[i]);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), running);
 }
 
 void TestBoardPlay::cursorOverEachKindOfCell_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<int>("slot");
-    QTest::newRow("selected piece, under its clip") << BoardHost::Centre({1, 1}) << 4;
-    QTest::newRow("step target") << BoardHost::Centre({2, 1}) << 2;
-    QTest::newRow("jump target") << BoardHost::Centre({3, 3}) << 3;
-    QTest::newRow("another player's piece") << BoardHost::Centre({2, 2}) << 5;
-    QTest::newRow("empty cell out of reach") << BoardHost::Centre({7, 7}) << 5;
-    QTest::newRow("no cell") << QPoint(10, 10) << 5;
+    QTest::addColumn<BoardCursor>("cursor");
+    QTest::newRow("selected piece, under its clip") << BoardHost::Centre({1, 1}) << BoardCursor::Select;
+    QTest::newRow("step target") << BoardHost::Centre({2, 1}) << BoardCursor::Copy;
+    QTest::newRow("jump target") << BoardHost::Centre({3, 3}) << BoardCursor::Jump;
+    QTest::newRow("another player's piece") << BoardHost::Centre({2, 2}) << BoardCursor::Refused;
+    QTest::newRow("empty cell out of reach") << BoardHost::Centre({7, 7}) << BoardCursor::Refused;
+    QTest::newRow("no cell") << QPoint(10, 10) << BoardCursor::Refused;
 }
 
 void TestBoardPlay::cursorOverEachKindOfCell()
 {
     QFETCH(QPoint, point);
-    QFETCH(int, slot);
+    QFETCH(BoardCursor, cursor);
     BoardHost host;
-    host.Setup(Capture, "hcc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "hcc--"));
     // Until the pointer moves, the hand-over's cursor.
-    QCOMPARE(host.pb->cursor().pixmap().toImage(), host.view.Cursors()[1].pixmap().toImage());
+    QCOMPARE(CursorImage(host.canvas->cursor()), CursorImage(host.view.Art().Cursor(BoardCursor::Pointer)));
     host.Click({1, 1});
     host.MoveTo(QPoint(490, 490));
     host.MoveTo(point);
-    QCOMPARE(host.pb->cursor().pixmap().toImage(), host.view.Cursors()[slot].pixmap().toImage());
-    QCOMPARE(host.pb->cursor().hotSpot(), QPoint(6, 0));
+    QCOMPARE(CursorImage(host.canvas->cursor()), CursorImage(host.view.Art().Cursor(cursor)));
+    QCOMPARE(host.canvas->cursor().hotSpot(), QPoint(6, 0));
 }
 
 void TestBoardPlay::cursorStaysTheHourglassForAComputer()
 {
     BoardHost host;
-    host.Setup(Capture, "ccc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "ccc--"));
     host.MoveTo(BoardHost::Centre({1, 1}));
     host.MoveTo(BoardHost::Centre({2, 1}));
-    QCOMPARE(host.pb->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(host.canvas->cursor().shape(), Qt::WaitCursor);
 }
 
 void TestBoardPlay::hintStepsThroughTiedMovesAndWraps()
 {
     BoardHost host;
     host.random.pick = 3;  // the draw shows the third of the four best moves
-    host.Setup(Ties, "hc---");
-    host.Start();
-    QCOMPARE(host.label4->text(), QStringLiteral("Рассмотрено 42 ходов"));
-    QCOMPARE(host.label5->text(), QStringLiteral("Лучших вариантов: 4 шт."));
-    QCOMPARE(host.view.Selected, (CellPoint{3, 2}));
-    QCOMPARE(host.view.Marked, (CellPoint{4, 3}));
+    QVERIFY(host.Start(Ties, "hc---"));
+    const BoardScene& scene = host.view.Scene();
+    QCOMPARE(host.ratedLine->text(), QStringLiteral("Рассмотрено 42 ходов"));
+    QCOMPARE(host.tiesLine->text(), QStringLiteral("Лучших вариантов: 4 шт."));
+    QCOMPARE(scene.Selected(), (CellPoint{3, 2}));
+    QCOMPARE(scene.Ring(), (CellPoint{4, 3}));
 
     // From the first best move in table order on, then round again.
     const std::vector<std::pair<CellPoint, CellPoint>> expected{
         {{3, 2}, {3, 3}}, {{3, 2}, {4, 3}}, {{2, 3}, {3, 3}}, {{2, 2}, {3, 3}}, {{3, 2}, {3, 3}},
     };
     for (const auto& [from, to] : expected) {
-        QTest::mouseClick(host.button2, Qt::LeftButton);
-        QCOMPARE(host.view.Selected, from);
-        QCOMPARE(host.view.Marked, to);
-        QVERIFY(host.view.HasSelection);
-        QCOMPARE(host.selAVI->pos(), CellRect(from).ToQRect().topLeft());
-        QVERIFY(host.view.SelToTimer.isActive());
+        QTest::mouseClick(host.hintButton, Qt::LeftButton);
+        QCOMPARE(scene.Selected(), from);
+        QCOMPARE(scene.Ring(), to);
+        QCOMPARE(host.selectionClip->pos(), CellRect(from).ToQRect().topLeft());
+        QVERIFY(host.view.Painting().RingShows());
     }
     // The hint rates nothing anew.
-    QCOMPARE(host.label5->text(), QStringLiteral("Лучших вариантов: 4 шт."));
+    QCOMPARE(host.tiesLine->text(), QStringLiteral("Лучших вариантов: 4 шт."));
 }
 
 void TestBoardPlay::eliminationShowsForTwoSeconds_data()
@@ -474,9 +523,10 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
 {
     QFETCH(bool, removeLosers);
     BoardHost host;
-    host.Setup(ShutIn, "hcc--");
-    host.game.RemoveLosers = removeLosers;
+    // The position drawn without messages: violet out from the start.
+    QVERIFY(host.Start(ShutIn, "hc---"));
     const QImage clean = host.Grab();
+    host.match.SetRemoveLosers(removeLosers);
     auto whitePixels = [&] {
         const QImage now = host.Grab();
         int n = 0;
@@ -488,17 +538,22 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     // The turn goes on when the messages end; look at the board meanwhile.
     int earlyWhite = -1, lateWhite = -1;
     bool earlyOn = false, lateOn = false;
-    QTimer::singleShot(100, [&] { earlyWhite = whitePixels(); earlyOn = host.view.Timer2.isActive(); });
-    QTimer::singleShot(1800, [&] { lateWhite = whitePixels(); lateOn = host.view.Timer2.isActive(); });
+    QTimer::singleShot(100, &host.window, [&] {
+        earlyWhite = whitePixels();
+        earlyOn = host.view.Banners().MessagesShow();
+    });
+    QTimer::singleShot(1800, &host.window, [&] {
+        lateWhite = whitePixels();
+        lateOn = host.view.Banners().MessagesShow();
+    });
     QElapsedTimer clock;
     clock.start();
-    host.Start();
-    QVERIFY(!host.view.AwaitsMove());
-    // The two seconds are the message timer's own; the turn goes on at its end.
-    QVERIFY(host.view.Timer2.isActive());
-    QCOMPARE(host.view.Timer2.interval(), 2000);
-    QCOMPARE(host.view.Timer2.timerType(), Qt::PreciseTimer);
-    QTRY_VERIFY_WITH_TIMEOUT(host.view.AwaitsMove(), HangLimit);
+    QVERIFY(host.Start(ShutIn, "hcc--"));
+    QVERIFY(!host.match.AwaitsPersonMove());
+    // The messages hold the turn for their two seconds; it goes on at their end.
+    QVERIFY(host.view.Banners().MessagesShow());
+    QCOMPARE(host.match.State(), TurnState::Counting);
+    QTRY_VERIFY_WITH_TIMEOUT(host.match.AwaitsPersonMove(), HangLimit);
     const qint64 waited = clock.elapsed();
 
     // Timers fire in the order they are due: the one at 1.8 s before the
@@ -507,27 +562,25 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     QVERIFY(earlyWhite > 100);
     QVERIFY(lateWhite > 100);
     QVERIFY2(waited >= 2000, qPrintable(QString::number(waited)));
-    QCOMPARE(host.game.Players[3].Kind, pkOut);
-    QCOMPARE(host.panels[3]->text(), QStringLiteral("--"));
-    QCOMPARE(host.game.Board[1][1], removeLosers ? 0 : 3);
+    QCOMPARE(host.match.KindOf(3), PlayerKind::Out);
+    QCOMPARE(host.scoreLabels[3]->text(), QStringLiteral("--"));
+    QCOMPARE(host.match.Position().At(1, 1), removeLosers ? 0 : 3);
     QCOMPARE(whitePixels(), 0);  // the lines went with the messages
-    QCOMPARE(host.game.CurrentPlayer, 1);
-    QVERIFY(host.view.HasSelection);  // and the turn went on to player 1
+    QCOMPARE(host.match.PlayerToMove(), 1);
+    QVERIFY(host.view.Scene().Selected().IsCell());  // and the turn went on to player 1
 }
 
 void TestBoardPlay::nearEndPlayedByComputersToTheBanner()
 {
     BoardHost host;
-    host.Setup(NearEnd, "cc---");
+    QVERIFY(host.Start(NearEnd, "cc---"));
     const QImage clean = host.Grab();
-    host.Start();
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.GameOver, HangLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(host.match.IsOver(), HangLimit);
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
-            QVERIFY(host.game.Board[x][y] != 0);
-    QCOMPARE(host.pb->cursor().shape(), Qt::ArrowCursor);
+            QVERIFY(host.match.Position().At(x, y) != 0);
+    QCOMPARE(host.canvas->cursor().shape(), Qt::ArrowCursor);
     // The banner covers the upper part of the board.
-    QTest::qWait(50);
     const QImage banner = host.Grab();
     int changed = 0;
     for (int y = 100; y < 240; ++y)
@@ -536,23 +589,56 @@ void TestBoardPlay::nearEndPlayedByComputersToTheBanner()
     QVERIFY(changed > 2000);
 
     // After the end a press anywhere, even off the cells, opens the settings.
-    QTest::mouseClick(host.pb, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(host.canvas, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(host.settingsOpened, 1);
 }
 
 void TestBoardPlay::handOverWithoutAMovePassesTheTurn()
 {
-    // The settings dialog brought violet back during a wait, without a piece.
+    // Red is to move once green's loss has shown. Meanwhile the settings
+    // dialog puts red out and brings violet back, without a piece: the move
+    // goes to violet, which has none to make.
+    const BoardRows position{
+        "1.........",
+        ".2........",
+        "..........",
+        "..........",
+        "..........",
+        ".....5....",
+        "..........",
+        "..........",
+        "..........",
+        ".........2",
+    };
     BoardHost host;
-    host.Setup(Capture, "ccc--", 2);
-    host.game.Board[4][3] = 0;
-    host.game.Board[4][10] = 0;
-    host.game.CurrentPlayer = 3;
-    host.view.PrepareMove();
-    QVERIFY(!host.view.WaitTimer.isActive());
-    QVERIFY(host.view.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.Players[3].Kind, pkOut, HangLimit);
-    QTRY_VERIFY_WITH_TIMEOUT(host.game.CurrentPlayer == 1 && host.view.WaitTimer.isActive(), HangLimit);
+    QVERIFY(host.Start(position, "cc-cc", 1));
+    QVERIFY(host.view.Banners().MessagesShow());
+    QCOMPARE(host.match.PlayerToMove(), 2);
+    QCOMPARE(host.match.KindOf(4), PlayerKind::Out);
+
+    bool violetPassed = false;
+    bool violetHandedOver = false;
+    connect(&host.view, &BoardView::Shown, this, [&] {
+        // No computer's move waits; the turn goes on at the move's pace.
+        if (host.match.PlayerToMove() == 3 && host.match.State() == TurnState::Moving
+            && !host.match.ComputerMoveWaits())
+            violetPassed = true;
+    });
+    connect(&host.view, &BoardView::HandedOver, this, [&](int player) { violetHandedOver |= player == 3; });
+
+    PlayerSlots edited = host.match.Settings();
+    edited[2].kind = PlayerKind::Out;
+    edited[3].kind = PlayerKind::Computer;
+    edited[4].kind = PlayerKind::Out;
+    host.match.Pause();
+    host.match.Resume(edited, false);
+    // The dialog opens again: the next computer's move waits to be looked at.
+    host.match.Pause();
+
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.KindOf(3), PlayerKind::Out, HangLimit);
+    QVERIFY(violetPassed);
+    QVERIFY(!violetHandedOver);
+    QTRY_VERIFY_WITH_TIMEOUT(host.match.PlayerToMove() == 5 && host.match.ComputerMoveWaits(), HangLimit);
 }
 
 void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
@@ -567,20 +653,19 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     QVERIFY(closer.texts[0].startsWith(QStringLiteral("Cannot open AVI: ")));
     QVERIFY(closer.texts[0].contains(QStringLiteral("allColors.avi")));
 
-    host.Setup(Capture, "hcc--");
-    host.Start();
+    QVERIFY(host.Start(Capture, "hcc--"));
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(closer.texts[1].contains(QStringLiteral("allSelected.avi")));
-    QVERIFY(host.view.HasSelection);  // selected, only not shown looping
-    QVERIFY(!ShownOnWindow(host.selAVI));
+    QVERIFY(host.view.Scene().Selected().IsCell());  // selected, only not shown looping
+    QVERIFY(!ShownOnWindow(host.selectionClip));
 
     host.Click({1, 1});
     host.Click({3, 2});
     // Without a clip each conversion is made at once; the turn still ends.
-    QCOMPARE(host.game.Board[2][2], 1);
-    QCOMPARE(host.game.Board[4][3], 1);
-    QCOMPARE(host.view.RunningConversions, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(host.game.CurrentPlayer, 2, HangLimit);
+    QCOMPARE(host.match.Position().At(2, 2), 1);
+    QCOMPARE(host.match.Position().At(4, 3), 1);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
     QCOMPARE(closer.texts.size(), 2);
 }
 
@@ -597,35 +682,37 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
     // need them before, it opens them itself.
     QFETCH(bool, selectionFirst);
     BoardHost host(false);
-    QVERIFY(!host.selAVI->IsOpen());
-    for (int i = 1; i <= 8; ++i)
-        QVERIFY(!host.view.Animators()[i]->IsOpen());
-    host.Setup(Capture, "hcc--");
+    QVERIFY(!host.selectionClip->IsOpen());
+    for (ClipControl* clip : host.view.Clips().ConversionClips())
+        QVERIFY(!clip->IsOpen());
     if (selectionFirst) {
-        host.Start();
+        QVERIFY(host.Start(Capture, "hcc--"));
         // Selected at once; its loop starts once the clip has been opened.
-        QVERIFY(host.view.HasSelection);
-        QVERIFY(!ShownOnWindow(host.selAVI));
-        QTRY_VERIFY_WITH_TIMEOUT(host.selAVI->IsPlaying(), HangLimit);
-        QVERIFY(ShownOnWindow(host.selAVI));
-        QCOMPARE(host.selAVI->pos(), CellRect(host.view.Selected).ToQRect().topLeft());
-        QCOMPARE(host.selAVI->StartFrame(), 1);
-        QCOMPARE(host.selAVI->StopFrame(), 7);
-        QCOMPARE(host.view.Animators()[8]->FrameCount(), 130);
+        QVERIFY(host.view.Scene().Selected().IsCell());
+        QVERIFY(!ShownOnWindow(host.selectionClip));
+        QTRY_VERIFY_WITH_TIMEOUT(host.selectionClip->IsPlaying(), HangLimit);
+        QVERIFY(ShownOnWindow(host.selectionClip));
+        QCOMPARE(host.selectionClip->pos(), CellRect(host.view.Scene().Selected()).ToQRect().topLeft());
+        QCOMPARE(host.selectionClip->StartFrame(), 1);
+        QCOMPARE(host.selectionClip->StopFrame(), 7);
+        QCOMPARE(host.view.Clips().ConversionClips()[7]->FrameCount(), 130);
     } else {
-        host.game.Board[3][2] = 1;  // blue has landed here
-        host.game.CurrentPlayer = 1;
-        host.view.CaptureAround({3, 2});
+        // As the window holds them until its first board shows: the
+        // selection of the hand-over reads nothing.
+        host.view.Clips().HoldUntilOpened();
+        QVERIFY(host.Start(Capture, "hcc--"));
+        QVERIFY(!host.selectionClip->IsOpen());
+        host.Click({1, 1});
+        host.Click({3, 2});  // blue lands here
         // Both captured pieces play their clip; none converts at once.
-        QCOMPARE(host.view.RunningConversions, 2);
-        QVERIFY(host.view.Animators()[1]->IsPlaying());
-        QVERIFY(host.view.Animators()[2]->IsPlaying());
-        QCOMPARE(host.game.Board[2][2], 2);
-        QCOMPARE(host.selAVI->FrameCount(), 35);
-        QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
-        QCOMPARE(host.game.Board[2][2], 1);
-        QCOMPARE(host.game.Board[4][3], 1);
-        host.view.Timer1.stop();
+        QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+        QVERIFY(host.view.Clips().ConversionClips()[0]->IsPlaying());
+        QVERIFY(host.view.Clips().ConversionClips()[1]->IsPlaying());
+        QCOMPARE(host.match.Position().At(2, 2), 2);
+        QCOMPARE(host.selectionClip->FrameCount(), 35);
+        QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
+        QCOMPARE(host.match.Position().At(2, 2), 1);
+        QCOMPARE(host.match.Position().At(4, 3), 1);
     }
 }
 

@@ -34,22 +34,23 @@ void MoveTo(BoardHost& host, QScreen* screen)
 void ExpectArtOf(BoardHost& host, qreal ratio, qreal clips)
 {
     const qreal art = ratio;
-    QTRY_COMPARE_WITH_TIMEOUT(host.pb->devicePixelRatioF(), ratio, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.canvas->devicePixelRatioF(), ratio, HangLimit);
     QCOMPARE(host.Grab().size(), QSize(500, 500) * ratio);
-    for (const QPixmap& cell : host.view.CellImages()) {
+    for (const QPixmap& cell : host.view.Art().CellImages()) {
         QCOMPARE(cell.devicePixelRatio(), art);
         QCOMPARE(cell.size(), QSize(qRound(35 * art), qRound(35 * art)));
     }
-    QCOMPARE(host.image2->pixmap().devicePixelRatio(), art);
-    for (int slot = 1; slot <= 5; ++slot) {
-        const QCursor& cursor = host.view.Cursors()[slot];
+    QCOMPARE(host.turnPiece->pixmap().devicePixelRatio(), art);
+    for (BoardCursor which : {BoardCursor::Pointer, BoardCursor::Copy, BoardCursor::Jump, BoardCursor::Select,
+                              BoardCursor::Refused}) {
+        const QCursor& cursor = host.view.Art().Cursor(which);
         QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
         QCOMPARE(cursor.hotSpot(), QPoint(6, 0));  // logical: the fingertip
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.selAVI->Scale(), clips, HangLimit);
-    QCOMPARE(host.view.Animators()[1]->Scale(), clips);
-    QCOMPARE(host.view.Animators()[8]->Scale(), clips);
+    QTRY_COMPARE_WITH_TIMEOUT(host.selectionClip->Scale(), clips, HangLimit);
+    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), clips);
+    QCOMPARE(host.view.Clips().ConversionClips()[7]->Scale(), clips);
 }
 
 } // namespace
@@ -71,17 +72,16 @@ void TestBoardScreens::followsTheScreensRatio()
 
     BoardHost host;
     MoveTo(host, low);
-    host.Setup(Capture, "hcc--");
-    host.Start();
-    QVERIFY(host.view.HasSelection);
+    QVERIFY(host.Start(Capture, "hcc--"));
+    QVERIFY(host.view.Scene().Selected().IsCell());
     ExpectArtOf(host, 1, 1);
 
     MoveTo(host, high);
     ExpectArtOf(host, 2, 2);
     // The selected piece loops on with the new clip, and the cursor shown
     // is the new one.
-    QVERIFY(ShownOnWindow(host.selAVI) && host.selAVI->IsPlaying());
-    QCOMPARE(host.pb->cursor().pixmap().devicePixelRatio(), 2.0);
+    QVERIFY(ShownOnWindow(host.selectionClip) && host.selectionClip->IsPlaying());
+    QCOMPARE(host.canvas->cursor().pixmap().devicePixelRatio(), 2.0);
 
     MoveTo(host, between);
     ExpectArtOf(host, 1.25, 1.5);
@@ -90,14 +90,14 @@ void TestBoardScreens::followsTheScreensRatio()
     // started with; the clips change once they have ended.
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.RunningConversions, 2);
+    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
     MoveTo(host, low);
-    QTRY_COMPARE_WITH_TIMEOUT(host.pb->devicePixelRatioF(), 1.0, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.canvas->devicePixelRatioF(), 1.0, HangLimit);
     host.Grab();
-    QCOMPARE(host.view.Animators()[1]->Scale(), 1.5);
-    QTRY_COMPARE_WITH_TIMEOUT(host.view.RunningConversions, 0, HangLimit);
-    QCOMPARE(host.game.Board[2][2], 1);
-    QCOMPARE(host.game.Board[4][3], 1);
+    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), 1.5);
+    QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
+    QCOMPARE(int(host.match.Position().At(2, 2)), 1);
+    QCOMPARE(int(host.match.Position().At(4, 3)), 1);
     ExpectArtOf(host, 1, 1);
 }
 

@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-// Player 1 (human) to move; a jump from (1, 1) to (3, 2) captures two pieces.
+// Player 1 (a person) to move; a jump from (1, 1) to (3, 2) captures two pieces.
 const BoardRows Corners{
     "1.........",
     ".2........",
@@ -37,15 +37,19 @@ void ResizeTo(MainWindow& form, QSize size)
     QTRY_COMPARE_WITH_TIMEOUT(form.size(), wanted, HangLimit);
 }
 
-// The window past its first game, fitted to the screen once, no ring on the
-// board (it pulses, and a grab of the board must hold still).
+// The window past its first game, fitted to the screen once, the move of
+// the position handed over (yellow, who has no piece, out and its message
+// gone), and no ring on the board (it pulses, and a grab of the board must
+// hold still).
 struct Fixture : WindowHost {
     Fixture()
     {
         QVERIFY(started);
         QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
         Setup(Corners, "hhhhh");
-        form.board.MarkTarget(NoCell);
+        QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
+        form.view.Scene().SetRing(NoCell);
+        QVERIFY(!form.view.Painting().RingShows());
     }
     // Where a board pixel shows in the window.
     QPoint OnWindow(QPoint board) const
@@ -174,10 +178,11 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
 {
     Fixture host;
     MainWindow& form = host.form;
-    BoardView& board = form.board;
+    BoardScene& scene = form.view.Scene();
+    BoardClips& clips = form.view.Clips();
     ResizeTo(form, QSize(508, 700));
     QVERIFY(form.boardCanvas->Zoom() < 0.7);
-    QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove(), HangLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
     const auto cellOnWindow = [&](CellPoint c) {
         return form.boardCanvas->ToWidget(CellRect(c).ToQRect()).translated(form.boardCanvas->pos());
     };
@@ -189,17 +194,16 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
         const CellRectangle r = CellRect(piece);
         const QPoint hit(25 + 45 * (piece.x - 1), 20 + 45 * (piece.y - 1));
         for (QPoint at : {QPoint(r.Left + 17, r.Top + 17), hit + QPoint(2, 2), hit + QPoint(42, 42)}) {
-            board.SelectPiece(NoCell);
+            scene.Select(NoCell);
             click(host.OnWindow(at));
-            QVERIFY2(board.HasSelection && board.Selected == piece,
+            QVERIFY2(scene.Selected() == piece,
                      qPrintable(QStringLiteral("(%1, %2) at %3, %4").arg(piece.x).arg(piece.y).arg(at.x()).arg(at.y())));
         }
         QCOMPARE(form.selectionClip->geometry(), cellOnWindow(piece));
     }
     // The margin beyond the last column is no cell: the selection stays.
     click(host.OnWindow(QPoint(480, CellRect(1, 1).Top + 17)));
-    QCOMPARE(board.Selected, (CellPoint{1, 1}));
-    QVERIFY(board.HasSelection);
+    QCOMPARE(scene.Selected(), (CellPoint{1, 1}));
 
     // The cells the accessibility bus reports are the zoomed ones.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.boardCanvas);
@@ -214,7 +218,7 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     const QImage unfocused = form.boardCanvas->grab().toImage();
     form.boardCanvas->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY_WITH_TIMEOUT(form.boardCanvas->hasFocus(), HangLimit);
-    const QRect cell = form.boardCanvas->ToWidget(CellRect(board.FocusCell()).ToQRect());
+    const QRect cell = form.boardCanvas->ToWidget(CellRect(scene.FocusCell()).ToQRect());
     const QImage focused = form.boardCanvas->grab().toImage();
     const qreal ratio = focused.devicePixelRatio();
     const auto at = [ratio](QPoint p) { return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)); };
@@ -228,21 +232,21 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     // A jump that captures two pieces: both clips over their zoomed cells,
     // and over them still at the design size.
     click(cellOnWindow({3, 2}).center());
-    QCOMPARE(board.RunningConversions, 2);
-    QCOMPARE(board.Animators()[1]->geometry(), cellOnWindow({2, 2}));
-    QCOMPARE(board.Animators()[2]->geometry(), cellOnWindow({4, 3}));
+    QCOMPARE(clips.ConversionsPlaying(), 2);
+    QCOMPARE(clips.ConversionClips()[0]->geometry(), cellOnWindow({2, 2}));
+    QCOMPARE(clips.ConversionClips()[1]->geometry(), cellOnWindow({4, 3}));
     form.resize(ZoomLayout::DesignSize);
     QCOMPARE(form.boardCanvas->Zoom(), 1.0);
-    if (board.RunningConversions == 2) {
-        QCOMPARE(board.Animators()[1]->geometry(), CellRect(2, 2).ToQRect());
-        QCOMPARE(board.Animators()[2]->geometry(), CellRect(4, 3).ToQRect());
+    if (clips.ConversionsPlaying() == 2) {
+        QCOMPARE(clips.ConversionClips()[0]->geometry(), CellRect(2, 2).ToQRect());
+        QCOMPARE(clips.ConversionClips()[1]->geometry(), CellRect(4, 3).ToQRect());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(board.RunningConversions, 0, HangLimit);
-    QCOMPARE(form.game.Board[2][2], 1);
-    QCOMPARE(form.game.Board[4][3], 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clips.ConversionsPlaying(), 0, HangLimit);
+    QCOMPARE(form.match.Position().At(2, 2), 1);
+    QCOMPARE(form.match.Position().At(4, 3), 1);
     // The next person's suggestion loops over its cell at the new zoom.
-    QTRY_VERIFY_WITH_TIMEOUT(board.AwaitsMove() && board.HasSelection, HangLimit);
-    QCOMPARE(form.selectionClip->geometry(), CellRect(board.Selected).ToQRect());
+    QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove() && scene.Selected().IsCell(), HangLimit);
+    QCOMPARE(form.selectionClip->geometry(), CellRect(scene.Selected()).ToQRect());
 }
 
 QTEST_MAIN(TestLayout)

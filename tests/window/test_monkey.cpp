@@ -57,6 +57,9 @@ struct Table {
     int handedOver = 0;        // the player the move was handed to, 0 after its move
     uint32_t gamesExpected = 1;
     uint32_t crowdedIn = 0;    // the game whose board was last made crowded
+    // "Новая игра" was pressed in the dialog showing now, and no kind has
+    // changed since: the close the dialog allows starts a fresh game.
+    bool freshGameAsked = false;
     bool wasOver = false;
     QElapsedTimer sinceProgress;
 };
@@ -89,15 +92,14 @@ private:
 // are made; now and then any cell.
 CellPoint TestMonkey::PieceOrTarget(const Table& table)
 {
-    const Game& game = table.host.form.game;
-    const BoardView& board = table.host.form.board;
+    const Match& match = table.host.form.match;
+    const CellPoint selected = table.host.form.view.Scene().Selected();
     std::vector<CellPoint> cells;
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {
-            const uint8_t v = game.Board[x][y];
-            const bool near = board.HasSelection
-                              && std::max(std::abs(x - board.Selected.x), std::abs(y - board.Selected.y)) <= 2;
-            if ((v != 0 && v == game.CurrentPlayer) || (v == 0 && near))
+            const uint8_t v = match.Position().At(x, y);
+            const bool near = selected.IsCell() && std::max(std::abs(x - selected.x), std::abs(y - selected.y)) <= 2;
+            if ((v != 0 && v == match.PlayerToMove()) || (v == 0 && near))
                 cells.push_back({x, y});
         }
     if (cells.empty() || Chance(10))
@@ -139,22 +141,26 @@ void TestMonkey::LoadCrowdedPosition(Table& table)
     BoardRows board;
     for (int y = 0; y < BoardSize; ++y)
         board[size_t(y)] = rows[size_t(y)].c_str();
-    table.crowdedIn = table.host.form.game.GameNumber;
-    table.host.form.game.RemoveLosers = Chance(70);
+    table.host.form.match.SetRemoveLosers(Chance(70));
+    // The position is a game of its own.
     table.host.Setup(board, kinds, Roll(PlayerCount + 1));
+    ++table.gamesExpected;
+    table.crowdedIn = table.host.form.match.GameNumber();
 }
 
 // The settings: a few random changes, then "Новая игра", "Продолжить", Esc or Enter.
 void TestMonkey::UseTheDialog(Table& table)
 {
     SettingsDialog& dialog = table.host.dialog;
-    const Game& game = table.host.form.game;
+    const Match& match = table.host.form.match;
     const int changes = Roll(4);
     for (int i = 0; i < changes; ++i) {
         const int player = Roll(PlayerCount) + 1;
         switch (Roll(3)) {
         case 0:
+            // A change of the players asks for a fresh game anew.
             QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("kind%1").arg(player)), Qt::LeftButton);
+            table.freshGameAsked = false;
             break;
         case 1:
             QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("behaviour%1").arg(player)),
@@ -168,70 +174,77 @@ void TestMonkey::UseTheDialog(Table& table)
         QTest::qWait(Roll(20));
     }
     const int roll = Roll(100);
-    if (roll < 30)
+    if (roll < 30) {
+        // Asked for before the close, which may be refused and leave it asked.
+        table.freshGameAsked = true;
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("newGame")), Qt::LeftButton);
-    else if (roll < 65)
+    } else if (roll < 65)
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("continue")), Qt::LeftButton);
     else
         QTest::keyClick(&dialog, roll < 85 ? Qt::Key_Escape : Qt::Key_Return);
     // A close with fewer than two players is refused; an allowed close after
     // "Новая игра" starts exactly one fresh game, at once.
-    if (!dialog.isVisible() && game.RestartRequested) {
+    if (!dialog.isVisible() && table.freshGameAsked) {
         ++table.gamesExpected;
         ++freshGames;
     }
-    if (game.GameNumber != table.gamesExpected)
-        Fail(QStringLiteral("games started at the close: %1, expected %2").arg(game.GameNumber).arg(table.gamesExpected));
+    if (!dialog.isVisible())
+        table.freshGameAsked = false;
+    if (match.GameNumber() != table.gamesExpected)
+        Fail(QStringLiteral("games started at the close: %1, expected %2").arg(match.GameNumber()).arg(table.gamesExpected));
 }
 
 void TestMonkey::CheckWhole(Table& table, const QString& where)
 {
-    const Game& game = table.host.form.game;
-    const BoardView& board = table.host.form.board;
+    const Match& match = table.host.form.match;
+    const BoardView& view = table.host.form.view;
+    BoardClips& clips = table.host.form.view.Clips();
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
-            if (game.Board[x][y] > PlayerCount)
-                Fail(QStringLiteral("cell %1,%2 holds %3").arg(x).arg(y).arg(game.Board[x][y]) + where);
-    if (game.CurrentPlayer < 0 || game.CurrentPlayer > PlayerCount)
-        Fail(QStringLiteral("player to move %1").arg(game.CurrentPlayer) + where);
-    if (game.ActiveCount != Game::CountInPlay(game.Players))
-        Fail(QStringLiteral("ActiveCount %1 for %2 in the game").arg(game.ActiveCount).arg(Game::CountInPlay(game.Players)) + where);
-    if (game.GameNumber != table.gamesExpected)
-        Fail(QStringLiteral("games started: %1, expected %2").arg(game.GameNumber).arg(table.gamesExpected) + where);
-    if (board.AwaitsMove() && (!game.IsInGame(game.CurrentPlayer) || board.Timer1.isActive()
-                               || board.Timer2.isActive() || board.RunningConversions != 0))
-        Fail(QStringLiteral("a move is awaited from player %1 mid-turn").arg(game.CurrentPlayer) + where);
+            if (match.Position().At(x, y) > PlayerCount)
+                Fail(QStringLiteral("cell %1,%2 holds %3").arg(x).arg(y).arg(match.Position().At(x, y)) + where);
+    const int current = match.PlayerToMove();
+    if (current < 0 || current > PlayerCount)
+        Fail(QStringLiteral("player to move %1").arg(current) + where);
+    if (match.InGameCount() != CountInPlay(match.Players()))
+        Fail(QStringLiteral("%1 counted in the game for %2 in it").arg(match.InGameCount()).arg(CountInPlay(match.Players())) + where);
+    if (match.GameNumber() != table.gamesExpected)
+        Fail(QStringLiteral("games started: %1, expected %2").arg(match.GameNumber()).arg(table.gamesExpected) + where);
+    if (match.AwaitsPersonMove()
+        && (!match.IsInGame(current) || view.Banners().MessagesShow() || clips.ConversionsPlaying() != 0))
+        Fail(QStringLiteral("a move is awaited from player %1 mid-turn").arg(current) + where);
     if (!QtWarnings().isEmpty())
         Fail(QtWarnings().join('\n') + where);
     // The game reaches its end or the next hand-over; only the open dialog
     // holds a computer back, only a person keeps a move waiting.
-    if (board.AwaitsMove() || game.GameOver || table.host.dialog.isVisible())
+    if (match.AwaitsPersonMove() || match.IsOver() || table.host.dialog.isVisible())
         table.sinceProgress.restart();
     else if (table.sinceProgress.elapsed() > HangLimit)
-        Fail(QStringLiteral("no hand-over for a minute: player %1 of kind %2, timers %3%4%5%6, %7 conversions")
-                 .arg(game.CurrentPlayer).arg(game.IsInGame(game.CurrentPlayer) ? int(game.Players[game.CurrentPlayer].Kind) : -1)
-                 .arg(board.Timer1.isActive()).arg(board.Timer2.isActive()).arg(board.WaitTimer.isActive())
-                 .arg(board.TurnEndTimer.isActive()).arg(board.RunningConversions) + where);
-    if (game.GameOver && !table.wasOver)
+        Fail(QStringLiteral("no hand-over for a minute: player %1 of kind %2, turn state %3, messages %4, "
+                            "computer waits %5, %6 conversions")
+                 .arg(current).arg(match.IsInGame(current) ? int(match.KindOf(current)) : -1)
+                 .arg(int(match.State())).arg(view.Banners().MessagesShow()).arg(match.ComputerMoveWaits())
+                 .arg(clips.ConversionsPlaying()) + where);
+    if (match.IsOver() && !table.wasOver)
         ++ends;
-    table.wasOver = game.GameOver;
+    table.wasOver = match.IsOver();
 }
 
 // One event on one window; says what it was.
 const char* TestMonkey::PlayOn(Table& table)
 {
     WindowHost& window = table.host;
-    const Game& game = window.form.game;
+    const Match& match = window.form.match;
     if (window.dialog.isVisible()) {
         UseTheDialog(table);
         return "the dialog";
     }
     // Most games start near their end, so that many end within the run.
-    if ((game.GameOver || game.GameNumber != table.crowdedIn) && Chance(40)) {
+    if ((match.IsOver() || match.GameNumber() != table.crowdedIn) && Chance(40)) {
         LoadCrowdedPosition(table);
         return "a fresh position";
     }
-    if (game.GameOver && Chance(15)) {
+    if (match.IsOver() && Chance(15)) {
         window.Click(AnyCell());
         return "a press after the end";
     }
@@ -280,21 +293,21 @@ const char* TestMonkey::PlayOn(Table& table)
 // and every hand-over finds the scores right.
 void TestMonkey::Watch(Table& table, int number)
 {
-    const Game& game = table.host.form.game;
-    table.handedOver = game.CurrentPlayer;  // the first game's hand-over
+    const Match& match = table.host.form.match;
+    table.handedOver = match.PlayerToMove();  // the first game's hand-over
     table.sinceProgress.start();
-    connect(&table.host.form.board, &BoardView::HandedOver, this, [this, &table, &game, number](int player) {
-        if (!game.IsInGame(player) || player != game.CurrentPlayer)
+    connect(&table.host.form.view, &BoardView::HandedOver, this, [this, &table, &match, number](int player) {
+        if (!match.IsInGame(player) || player != match.PlayerToMove())
             Fail(QStringLiteral("window %1: move handed to player %2, who is not to move or out").arg(number).arg(player));
         for (int p = 1; p <= PlayerCount; ++p)
-            if (game.IsInGame(p) && game.GetScore(p) != game.CountPieces(p))
+            if (match.IsInGame(p) && match.Score(p) != match.Position().Count(p))
                 Fail(QStringLiteral("window %1: player %2 scores %3 with %4 pieces")
-                         .arg(number).arg(p).arg(game.GetScore(p)).arg(game.CountPieces(p)));
+                         .arg(number).arg(p).arg(match.Score(p)).arg(match.Position().Count(p)));
         table.handedOver = player;
         table.sinceProgress.restart();
     });
-    connect(&table.host.form.board, &BoardView::MoveMade, this, [this, &table, &game, number](int player) {
-        if (player != table.handedOver || !game.IsInGame(player))
+    connect(&table.host.form.view, &BoardView::MoveStarted, this, [this, &table, &match, number](int player) {
+        if (player != table.handedOver || !match.IsInGame(player))
             Fail(QStringLiteral("window %1: player %2 moved; the move was handed to %3")
                      .arg(number).arg(player).arg(table.handedOver));
         table.handedOver = 0;
@@ -318,7 +331,7 @@ void TestMonkey::randomInputKeepsTheGameWhole()
     for (int i = 0; i < Windows; ++i) {
         tables.push_back(std::make_unique<Table>(&draw));
         QVERIFY(tables.back()->host.started);
-        QCOMPARE(tables.back()->host.form.game.GameNumber, 1u);
+        QCOMPARE(tables.back()->host.form.match.GameNumber(), 1u);
         Watch(*tables.back(), i + 1);
     }
 
@@ -338,7 +351,7 @@ void TestMonkey::randomInputKeepsTheGameWhole()
         int number = Roll(Windows);
         if (Chance(50))
             for (int i = 0, start = Roll(Windows); i < Windows; ++i)
-                if (tables[size_t((start + i) % Windows)]->host.form.board.AwaitsMove()) {
+                if (tables[size_t((start + i) % Windows)]->host.form.match.AwaitsPersonMove()) {
                     number = (start + i) % Windows;
                     break;
                 }

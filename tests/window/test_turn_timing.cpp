@@ -4,6 +4,7 @@
 
 #include "WindowHost.h"
 
+#include "BoardView.h"
 #include "ClipControl.h"
 #include "Waits.h"
 
@@ -12,13 +13,13 @@
 #include <QtTest>
 
 namespace {
-// The start of a game with the players of the game's settings.
-std::string StartPosition(const Game& game)
+// The start of a game with the players of the match's settings.
+std::string StartPosition(const Match& match)
 {
-    BoardArray board{};
+    Board board;
     for (int p = 1; p <= PlayerCount; ++p)
-        if (game.PlayerSettings[p].Kind != pkOut)
-            board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
+        if (match.Settings()[p].kind != PlayerKind::Out)
+            board.Set(StartCells[p], static_cast<uint8_t>(p));
     return BoardText(board);
 }
 
@@ -57,26 +58,34 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(FarApart, "hc---");
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.AwaitsPersonMove(), HangLimit);
+        // No captures: the move's next step starts red's turn. As the move
+        // passes to red, before red's count, red's piece and a jump of it
+        // are pressed.
+        std::string before;
+        bool pressed = false;
+        connect(&host.form.view, &BoardView::Shown, &host.form, [&] {
+            if (pressed || host.form.match.State() != TurnState::Moving || host.form.match.PlayerToMove() != 2)
+                return;
+            pressed = true;
+            before = BoardText(host.form.match.Position());
+            PostPress(host.form.boardCanvas, CellRect(10, 10).ToQRect().center());
+            PostPress(host.form.boardCanvas, CellRect(8, 10).ToQRect().center());
+        });
         host.Click({1, 1});
         host.Click({2, 1});
-        QCOMPARE(host.form.game.Board[2][1], 1);
-        // No captures: the next tick of Timer1 starts red's turn. Make that
-        // tick now, with red's piece and a jump of it pressed just before.
-        QVERIFY(host.form.board.Timer1.isActive());
-        QCOMPARE(host.form.board.RunningConversions, 0);
-        host.form.board.Timer1.stop();
-        const std::string before = BoardText(host.form.game.Board);
-        PostPress(host.form.boardCanvas, CellRect(10, 10).ToQRect().center());
-        PostPress(host.form.boardCanvas, CellRect(8, 10).ToQRect().center());
-        host.form.board.Timer1Timer();
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
-        QCOMPARE(host.form.game.CurrentPlayer, 2);
-        QCOMPARE(BoardText(host.form.game.Board), before);
+        QCOMPARE(host.form.match.Position().At(2, 1), 1);
+        QCOMPARE(host.form.match.State(), TurnState::Moving);
+        QCOMPARE(host.form.view.Clips().ConversionsPlaying(), 0);
+        QVERIFY(!pressed);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.ComputerMoveWaits(), HangLimit);
+        QVERIFY(pressed);
+        QCOMPARE(host.form.match.PlayerToMove(), 2);
+        QCOMPARE(BoardText(host.form.match.Position()), before);
         // Red's own move, and the turn back to blue.
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), HangLimit);
-        QVERIFY(BoardText(host.form.game.Board) != before);
-        QCOMPARE(host.form.game.CountPieces(1), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.PlayerToMove() == 1 && host.form.match.AwaitsPersonMove(), HangLimit);
+        QVERIFY(BoardText(host.form.match.Position()) != before);
+        QCOMPARE(host.form.match.Position().Count(1), 2);
     }
 
     // "Новая игра" pressed while the messages of a move show behind the
@@ -86,22 +95,22 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(LastRed, "hcc--");
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.AwaitsPersonMove(), HangLimit);
         host.Click({1, 1});
         host.Click({2, 1});
-        QVERIFY(host.form.board.Timer1.isActive());
-        const uint32_t games = host.form.game.GameNumber;
+        QCOMPARE(host.form.match.State(), TurnState::Moving);
+        const uint32_t games = host.form.match.GameNumber();
 
         uint32_t gamesRightAfter = 0;
         bool pressed = false;
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, [&] {
-            if (pressed || !host.dialog.isVisible() || !host.form.board.Timer2.isActive())
+            if (pressed || !host.dialog.isVisible() || !host.form.view.Banners().MessagesShow())
                 return;
             pressed = true;
             host.dialog.StartNewGame();
-            gamesRightAfter = host.form.game.GameNumber;
+            gamesRightAfter = host.form.match.GameNumber();
             // At once "Настройка" again, and this time "Продолжить".
             QTimer::singleShot(0, host.form.settingsButton, &QPushButton::click);
         });
@@ -114,13 +123,13 @@ private slots:
         QVERIFY(!host.dialog.isVisible());
         // The old messages' wait went with the old game, and long after it
         // would have ended there is still the one fresh game.
-        QVERIFY(!host.form.board.Timer2.isActive());
+        QVERIFY(!host.form.view.Banners().MessagesShow());
         QTest::qWait(2300);
-        QCOMPARE(host.form.game.GameNumber, games + 1);
-        QVERIFY(!host.form.game.GameOver);
-        QCOMPARE(host.form.game.CurrentPlayer, 1);
-        QVERIFY(host.form.board.AwaitsMove());
-        QCOMPARE(BoardText(host.form.game.Board), StartPosition(host.form.game));
+        QCOMPARE(host.form.match.GameNumber(), games + 1);
+        QVERIFY(!host.form.match.IsOver());
+        QCOMPARE(host.form.match.PlayerToMove(), 1);
+        QVERIFY(host.form.match.AwaitsPersonMove());
+        QCOMPARE(BoardText(host.form.match.Position()), StartPosition(host.form.match));
     }
 
     // A computer whose move waits is changed in the dialog: put out, it does
@@ -138,9 +147,9 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.Setup(FarApart, "hcc--", 1);
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
-        QCOMPARE(host.form.game.CurrentPlayer, 2);
-        const std::string before = BoardText(host.form.game.Board);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.ComputerMoveWaits(), HangLimit);
+        QCOMPARE(host.form.match.PlayerToMove(), 2);
+        const std::string before = BoardText(host.form.match.Position());
 
         bool changed = false;
         QTimer poll;
@@ -161,21 +170,22 @@ private slots:
         QVERIFY(!host.dialog.isVisible());
 
         if (clicks == 1) {
-            QCOMPARE(host.form.game.Players[2].Kind, pkHuman);
-            QVERIFY(!host.form.board.WaitTimer.isActive());
+            QCOMPARE(host.form.match.KindOf(2), PlayerKind::Person);
+            QVERIFY(!host.form.match.ComputerMoveWaits());
             QVERIFY(host.form.hintButton->isEnabled());
             QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::BitmapCursor);
             QTest::qWait(800);
-            QCOMPARE(host.form.game.CurrentPlayer, 2);
-            QVERIFY(host.form.board.AwaitsMove());
-            QCOMPARE(BoardText(host.form.game.Board), before);
+            QCOMPARE(host.form.match.PlayerToMove(), 2);
+            QVERIFY(host.form.match.AwaitsPersonMove());
+            QCOMPARE(BoardText(host.form.match.Position()), before);
         } else {
-            QCOMPARE(host.form.game.Players[2].Kind, pkOut);
+            QCOMPARE(host.form.match.KindOf(2), PlayerKind::Out);
             // Violet moves, then blue; red never moved.
-            QTRY_VERIFY_WITH_TIMEOUT(host.form.game.CurrentPlayer == 1 && host.form.board.AwaitsMove(), HangLimit);
-            QCOMPARE(host.form.game.CountPieces(2), 1);
-            QCOMPARE(host.form.game.Board[10][10], 2);
-            QCOMPARE(host.form.game.CountPieces(3), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(host.form.match.PlayerToMove() == 1 && host.form.match.AwaitsPersonMove(),
+                                     HangLimit);
+            QCOMPARE(host.form.match.Position().Count(2), 1);
+            QCOMPARE(host.form.match.Position().At(10, 10), 2);
+            QCOMPARE(host.form.match.Position().Count(3), 2);
         }
     }
 
@@ -189,12 +199,12 @@ private slots:
             "1.33333333", "2333333333", "3333333333", "3333333333", "3333333333",
             "3333333333", "3333333333", "3333333333", "3333333333", "333333333.",
         }, "ch---", 2);
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.WaitTimer.isActive(), HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.ComputerMoveWaits(), HangLimit);
         QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::WaitCursor);
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.game.GameOver, HangLimit);
-        QCOMPARE(int(host.form.game.ActiveCount), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.IsOver(), HangLimit);
+        QCOMPARE(host.form.match.InGameCount(), 0);
         QCOMPARE(host.form.boardCanvas->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(!host.form.board.AwaitsMove());
+        QVERIFY(!host.form.match.AwaitsPersonMove());
         // A press on the board opens the settings.
         host.Click({5, 5});
         QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);

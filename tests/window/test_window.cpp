@@ -8,7 +8,8 @@
 
 #include "ClipControl.h"
 #include "MainWindow.h"
-#include "PaintBox.h"
+#include "BoardCanvas.h"
+#include "BoardGeometry.h"
 #include "QtTranslation.h"
 #include "SettingsDialog.h"
 #include "Waits.h"
@@ -68,7 +69,7 @@ void WhenDialogShows(std::function<void(SettingsDialog*)> action)
     poll->start();
 }
 
-// Player 1 (human) can jump from (1, 1) to (3, 2) and capture two pieces.
+// Player 1 (a person) can jump from (1, 1) to (3, 2) and capture two pieces.
 const BoardRows Capture{
     "1.........",
     ".2........",
@@ -84,9 +85,9 @@ const BoardRows Capture{
 
 std::string StartPosition()
 {
-    BoardArray board{};
+    Board board;
     for (int p = 1; p <= PlayerCount; ++p)
-        board[StartCells[p].x][StartCells[p].y] = static_cast<uint8_t>(p);
+        board.Set(StartCells[p], static_cast<uint8_t>(p));
     return BoardText(board);
 }
 }  // namespace
@@ -126,14 +127,15 @@ void TestWindow::properties()
     QCOMPARE(form.pos(), area.topLeft());
     QCOMPARE(form.size(), area.size());
     // The defaults of a first game.
-    QCOMPARE(form.game.Players, DefaultPlayerSettings);
-    QCOMPARE(form.game.ActiveCount, 5);
-    QVERIFY(form.game.RemoveLosers);
-    // The eight animators, parked off the board; the clips wait until the
-    // first board is on the screen.
-    for (int i = 1; i <= 8; ++i) {
-        QVERIFY(form.board.Animators()[i]->x() < 0);
-        QVERIFY(!form.board.Animators()[i]->IsOpen());
+    QVERIFY(form.match.Players() == DefaultPlayerSettings);
+    QVERIFY(form.match.Settings() == DefaultPlayerSettings);
+    QCOMPARE(form.match.InGameCount(), 5);
+    QVERIFY(form.match.RemoveLosers());
+    // The eight conversion clips, parked off the board; the clips wait until
+    // the first board is on the screen.
+    for (ClipControl* clip : form.view.Clips().ConversionClips()) {
+        QVERIFY(clip->x() < 0);
+        QVERIFY(!clip->IsOpen());
     }
     QVERIFY(!form.selectionClip->IsOpen());
     QCOMPARE(form.boardCanvas->cursor().shape(), Qt::PointingHandCursor);
@@ -228,31 +230,31 @@ void TestWindow::layOutForSize()
 void TestWindow::firstGameAtTheFirstShowingOnly()
 {
     MainWindow form;
-    SettingsDialog dialog(form.game, form.CellImages(), &form);
+    SettingsDialog dialog(form.match, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
-    QCOMPARE(form.game.GameNumber, 0u);
+    QCOMPARE(form.match.GameNumber(), 0u);
     // Shown, but the window never learns of an activation.
     NoActivation noActivation;
     form.installEventFilter(&noActivation);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form, HangLimit));
-    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
-    QCOMPARE(BoardText(form.game.Board), StartPosition());
-    QCOMPARE(form.game.CurrentPlayer, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(form.match.GameNumber(), 1u, HangLimit);
+    QCOMPARE(BoardText(form.match.Position()), StartPosition());
+    QCOMPARE(form.match.PlayerToMove(), 1);
     QCOMPARE(form.scoreLabels[1]->text(), QStringLiteral("01"));
-    QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
-    // The clips open once read after the first paint, the animators still
-    // parked, and the human's suggestion then shows blue's selection loop.
+    QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
+    // The clips open once read after the first paint, the conversion clips
+    // still parked, and the person's suggestion then shows blue's selection loop.
     QTRY_VERIFY_WITH_TIMEOUT(form.selectionClip->IsPlaying(), HangLimit);
-    for (int i = 1; i <= 8; ++i) {
-        QCOMPARE(form.board.Animators()[i]->FrameCount(), 130);
-        QVERIFY(form.board.Animators()[i]->x() < 0);
+    for (ClipControl* clip : form.view.Clips().ConversionClips()) {
+        QCOMPARE(clip->FrameCount(), 130);
+        QVERIFY(clip->x() < 0);
     }
-    QVERIFY(form.board.HasSelection);
+    QVERIFY(form.view.Scene().Selected().IsCell());
     QCOMPARE(form.selectionClip->FrameCount(), 35);
     QVERIFY(ShownOnWindow(form.selectionClip));
     QVERIFY(form.selectionClip->IsPlaying());
-    QCOMPARE(form.selectionClip->pos(), CellRect(form.board.Selected).ToQRect().topLeft());
+    QCOMPARE(form.selectionClip->pos(), CellRect(form.view.Scene().Selected()).ToQRect().topLeft());
     QCOMPARE(form.selectionClip->StartFrame(), 1);
     QCOMPARE(form.selectionClip->StopFrame(), 7);
 
@@ -279,18 +281,18 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(shown, HangLimit);
     QTest::qWait(100);
-    QCOMPARE(form.game.GameNumber, 1u);
+    QCOMPARE(form.match.GameNumber(), 1u);
 }
 
 void TestWindow::exitQuestionOnEveryWayOfClosing()
 {
     MainWindow form;
-    SettingsDialog dialog(form.game, form.CellImages(), &form);
+    SettingsDialog dialog(form.match, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
-    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
-    const std::string board = BoardText(form.game.Board);
+    QTRY_COMPARE_WITH_TIMEOUT(form.match.GameNumber(), 1u, HangLimit);
+    const std::string board = BoardText(form.match.Position());
     {
         Answer cancel(QMessageBox::Cancel);
         // Esc reaches the window whichever control has the focus.
@@ -304,8 +306,8 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
         QCOMPARE(cancel.boxes, 2);
         QVERIFY(form.isVisible());
     }
-    QCOMPARE(BoardText(form.game.Board), board);
-    QCOMPARE(form.game.CurrentPlayer, 1);
+    QCOMPARE(BoardText(form.match.Position()), board);
+    QCOMPARE(form.match.PlayerToMove(), 1);
     // Other keys do nothing here.
     QTest::keyClick(form.windowHandle(), Qt::Key_A);
     QVERIFY(form.isVisible());
@@ -356,40 +358,42 @@ void TestWindow::exitQuestionInRussian()
 void TestWindow::freshGameDiscardsTheOldMovesConversions()
 {
     MainWindow form;
-    SettingsDialog dialog(form.game, form.CellImages(), &form);
+    SettingsDialog dialog(form.match, form.CellImages(), &form);
     form.SetSettingsDialog(&dialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form, HangLimit));
-    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 1u, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(form.match.GameNumber(), 1u, HangLimit);
 
-    // A move that captures two pieces, made on a crafted board.
-    LoadBoard(form.game, Capture);
-    form.game.CurrentPlayer = 0;
-    form.board.RepaintBoard();
-    form.game.NextTurn();
-    QCOMPARE(form.game.CurrentPlayer, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(form.board.AwaitsMove(), HangLimit);
+    // A move that captures two pieces, made on a crafted board with the
+    // players of the first game.
+    form.match.Start(BoardFrom(Capture), DefaultPlayerSettings);
+    QCOMPARE(form.match.PlayerToMove(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
+    // The crafted board is a game of its own.
+    const uint32_t games = form.match.GameNumber();
+    QCOMPARE(games, 2u);
     const QPoint piece = CellRect(1, 1).ToQRect().center();
     const QPoint target = CellRect(3, 2).ToQRect().center();
     QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, piece);
     QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, target);
-    QCOMPARE(form.board.RunningConversions, 2);
-    QVERIFY(form.board.Timer1.isActive());
+    QCOMPARE(form.view.Clips().ConversionsPlaying(), 2);
+    QCOMPARE(form.match.State(), TurnState::Moving);
 
     // "Настройка" during the conversions, then "Новая игра".
     WhenDialogShows([](SettingsDialog* d) { d->StartNewGame(); });
     form.OpenSettings();
-    QTRY_COMPARE_WITH_TIMEOUT(form.game.GameNumber, 2u, HangLimit);
-    QCOMPARE(form.board.RunningConversions, 0);
-    for (int i = 1; i <= 8; ++i)
-        QVERIFY(!form.board.Animators()[i]->IsPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(form.match.GameNumber(), games + 1, HangLimit);
+    QCOMPARE(form.view.Clips().ConversionsPlaying(), 0);
+    for (ClipControl* clip : form.view.Clips().ConversionClips())
+        QVERIFY(!clip->IsPlaying());
     // Long after the old clips would have ended, the fresh board is untouched
-    // and still waits for its human player.
+    // and still waits for its person.
     QTest::qWait(1500);
-    QCOMPARE(BoardText(form.game.Board), StartPosition());
-    QCOMPARE(form.game.CurrentPlayer, 1);
-    QVERIFY(!form.board.Timer1.isActive());
-    QVERIFY(form.board.HasSelection);
+    QCOMPARE(BoardText(form.match.Position()), StartPosition());
+    QCOMPARE(form.match.PlayerToMove(), 1);
+    QVERIFY(form.match.State() != TurnState::Moving);
+    QVERIFY(form.match.AwaitsPersonMove());
+    QVERIFY(form.view.Scene().Selected().IsCell());
 }
 
 QTEST_MAIN(TestWindow)

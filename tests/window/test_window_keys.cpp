@@ -61,7 +61,7 @@ private slots:
         QVERIFY(host.started);
         QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
         host.Setup(Capture, "hc---");
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.AwaitsPersonMove(), HangLimit);
         // A click on the hint button takes the focus, as a button does.
         QTest::mouseClick(host.form.hintButton, Qt::LeftButton);
         QCOMPARE(Focused(), host.form.hintButton);
@@ -71,7 +71,7 @@ private slots:
         host.Click({3, 2});
         // The computers' turn disables the hint button: its focus goes to
         // the settings button, as before the board was in the chain.
-        QTRY_COMPARE_WITH_TIMEOUT(host.form.game.CurrentPlayer, 2, HangLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(host.form.match.PlayerToMove(), 2, HangLimit);
         QVERIFY(!host.form.hintButton->isEnabled());
         QCOMPARE(Focused(), host.form.settingsButton);
     }
@@ -82,35 +82,36 @@ private slots:
         QVERIFY(host.started);
         QVERIFY(QTest::qWaitForWindowActive(&host.form, HangLimit));
         host.Setup(Capture, "hc---");
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove(), HangLimit);
+        Match& match = host.form.match;
+        QTRY_VERIFY_WITH_TIMEOUT(match.AwaitsPersonMove(), HangLimit);
         Key(host, Qt::Key_Tab);
         Key(host, Qt::Key_Tab);
         QCOMPARE(Focused(), host.form.boardCanvas);
-        BoardView& board = host.form.board;
-        const CellPoint to = host.form.evaluator.BestTo;
-        QCOMPARE(board.FocusCell(), to);
-        QSignalSpy moves(&board, &BoardView::MoveMade);
-        QSignalSpy handedOver(&board, &BoardView::HandedOver);
+        const BoardScene& scene = host.form.view.Scene();
+        const CellPoint to = match.Suggestion().to;
+        QCOMPARE(scene.FocusCell(), to);
+        QSignalSpy moves(&host.form.view, &BoardView::MoveStarted);
+        QSignalSpy handedOver(&host.form.view, &BoardView::HandedOver);
         Key(host, Qt::Key_Return);
         QCOMPARE(moves.count(), 1);
-        QCOMPARE(host.form.game.Board[to.x][to.y], 1);
+        QCOMPARE(match.Position().At(to), 1);
         // Red answers; blue's next turn finds the frame where blue landed,
         // and G then Enter plays its suggestion.
-        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 2 && board.AwaitsMove(), HangLimit);
-        QCOMPARE(host.form.game.CurrentPlayer, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 2 && match.AwaitsPersonMove(), HangLimit);
+        QCOMPARE(match.PlayerToMove(), 1);
         QCOMPARE(Focused(), host.form.boardCanvas);
-        QCOMPARE(board.FocusCell(), to);
-        const CellPoint next = host.form.evaluator.BestTo;
+        QCOMPARE(scene.FocusCell(), to);
+        const CellPoint next = match.Suggestion().to;
         Key(host, Qt::Key_G);
-        QCOMPARE(board.FocusCell(), next);
+        QCOMPARE(scene.FocusCell(), next);
         const qsizetype movesBefore = moves.count();
         Key(host, Qt::Key_Return);
         QCOMPARE(moves.count(), movesBefore + 1);
-        QCOMPARE(host.form.game.Board[next.x][next.y], 1);
-        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 4 && board.AwaitsMove(), HangLimit);
+        QCOMPARE(match.Position().At(next), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver.count() == 4 && match.AwaitsPersonMove(), HangLimit);
 
         // Esc on the board asks the exit question, once; a cancel leaves all as it was.
-        const std::string before = BoardText(host.form.game.Board);
+        const std::string before = BoardText(match.Position());
         {
             MessageBoxCloser closer;
             // The question runs inside the key's delivery: a second one
@@ -119,7 +120,7 @@ private slots:
             QCOMPARE(closer.texts, QStringList{QStringLiteral("Желаете выйти из программы?")});
         }
         QVERIFY(host.form.isVisible());
-        QCOMPARE(BoardText(host.form.game.Board), before);
+        QCOMPARE(BoardText(match.Position()), before);
         // The window's focus is still the board's.
         QCOMPARE(host.form.focusWidget(), host.form.boardCanvas);
     }
