@@ -56,8 +56,7 @@ const BoardRows VioletShutIn{
     "322.......",
 };
 
-QAccessible::State StateOf(PaintBox* pb, CellPoint c) { return CellInterface(pb, c)->state(); }
-int Index(CellPoint c) { return (c.y - 1) * 10 + c.x - 1; }
+QAccessible::State StateOf(BoardCanvas* canvas, CellPoint c) { return CellInterface(canvas, c)->state(); }
 
 // Every announcement so far, in order.
 QString Said(const QSignalSpy& announced)
@@ -77,7 +76,7 @@ QList<int> Focused(const QSignalSpy& sent)
             cells << event.at(1).toInt();
     return cells;
 }
-QString DescriptionOf(PaintBox* pb, CellPoint c) { return CellInterface(pb, c)->text(QAccessible::Description); }
+QString DescriptionOf(BoardCanvas* canvas, CellPoint c) { return CellInterface(canvas, c)->text(QAccessible::Description); }
 }  // namespace
 
 class TestAccessBoard : public QObject {
@@ -87,8 +86,8 @@ private slots:
     void boardIsATableOfOneHundredCells()
     {
         BoardHost host;
-        host.Setup(EveryColour, "hcccc");
-        QAccessibleInterface* board = BoardInterface(host.pb);
+        QVERIFY(host.Start(EveryColour, "hcccc"));
+        QAccessibleInterface* board = BoardInterface(host.canvas);
         QVERIFY(board);
         QCOMPARE(board->role(), QAccessible::Table);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Доска"));
@@ -139,96 +138,93 @@ private slots:
         QFETCH(int, y);
         QFETCH(QString, name);
         BoardHost host;
-        host.Setup(EveryColour, "hcccc");
-        QCOMPARE(CellNameOf(host.pb, {x, y}), name);
+        QVERIFY(host.Start(EveryColour, "hcccc"));
+        QCOMPARE(CellNameOf(host.canvas, {x, y}), name);
     }
 
     void statesShowTheSuggestionAndWhereAPressMoves()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
-        const CellPoint from = host.evaluator.BestFrom;
-        const CellPoint to = host.evaluator.BestTo;
-        QVERIFY(host.view.AwaitsMove());
-        QVERIFY(StateOf(host.pb, from).selected);
-        QVERIFY(DescriptionOf(host.pb, from).contains(QStringLiteral("выбрана")));
-        QVERIFY(StateOf(host.pb, to).defaultButton);
-        QVERIFY(DescriptionOf(host.pb, to).contains(QStringLiteral("подсказка")));
-        QCOMPARE(BoardInterface(host.pb)->tableInterface()->selectedCells(),
-                 QList<QAccessibleInterface*>{CellInterface(host.pb, from)});
+        QVERIFY(host.Start(Capture, "hcc--"));
+        const CellPoint from = host.match.Suggestion().from;
+        const CellPoint to = host.match.Suggestion().to;
+        QVERIFY(host.match.AwaitsPersonMove());
+        QVERIFY(StateOf(host.canvas, from).selected);
+        QVERIFY(DescriptionOf(host.canvas, from).contains(QStringLiteral("выбрана")));
+        QVERIFY(StateOf(host.canvas, to).defaultButton);
+        QVERIFY(DescriptionOf(host.canvas, to).contains(QStringLiteral("подсказка")));
+        QCOMPARE(BoardInterface(host.canvas)->tableInterface()->selectedCells(),
+                 QList<QAccessibleInterface*>{CellInterface(host.canvas, from)});
         // From (1, 1): (2, 1) is a step, (3, 1) a jump, (5, 5) neither.
-        QVERIFY(DescriptionOf(host.pb, {2, 1}).contains(QStringLiteral("копия сюда")));
-        QVERIFY(DescriptionOf(host.pb, {3, 1}).contains(QStringLiteral("прыжок сюда")));
-        QCOMPARE(DescriptionOf(host.pb, {5, 5}), QString());
-        QVERIFY(!StateOf(host.pb, {2, 2}).selected && !StateOf(host.pb, {2, 2}).selectable);
-        QVERIFY(StateOf(host.pb, from).selectable);
+        QVERIFY(DescriptionOf(host.canvas, {2, 1}).contains(QStringLiteral("копия сюда")));
+        QVERIFY(DescriptionOf(host.canvas, {3, 1}).contains(QStringLiteral("прыжок сюда")));
+        QCOMPARE(DescriptionOf(host.canvas, {5, 5}), QString());
+        QVERIFY(!StateOf(host.canvas, {2, 2}).selected && !StateOf(host.canvas, {2, 2}).selectable);
+        QVERIFY(StateOf(host.canvas, from).selectable);
 
         // A press on a cell that is no target takes only the ring off.
-        PressCell(host.pb, {5, 5});
-        QVERIFY(!StateOf(host.pb, to).defaultButton);
-        QVERIFY(!DescriptionOf(host.pb, to).contains(QStringLiteral("подсказка")));
-        QVERIFY(StateOf(host.pb, from).selected);
+        PressCell(host.canvas, {5, 5});
+        QVERIFY(!StateOf(host.canvas, to).defaultButton);
+        QVERIFY(!DescriptionOf(host.canvas, to).contains(QStringLiteral("подсказка")));
+        QVERIFY(StateOf(host.canvas, from).selected);
     }
 
     void theCellActionMakesAPersonsMove()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
-        QSignalSpy moves(&host.view, &BoardView::MoveMade);
-        PressCell(host.pb, {1, 1});
-        QVERIFY(StateOf(host.pb, {1, 1}).selected);
-        PressCell(host.pb, {3, 2});
+        QVERIFY(host.Start(Capture, "hcc--"));
+        QSignalSpy moves(&host.view, &BoardView::MoveStarted);
+        PressCell(host.canvas, {1, 1});
+        QVERIFY(StateOf(host.canvas, {1, 1}).selected);
+        PressCell(host.canvas, {3, 2});
         QCOMPARE(moves.count(), 1);
-        QCOMPARE(CellNameOf(host.pb, {1, 1}), QStringLiteral("А1: пусто"));
-        QCOMPARE(CellNameOf(host.pb, {3, 2}), QStringLiteral("В2: синяя фишка"));
+        QCOMPARE(CellNameOf(host.canvas, {1, 1}), QStringLiteral("А1: пусто"));
+        QCOMPARE(CellNameOf(host.canvas, {3, 2}), QStringLiteral("В2: синяя фишка"));
         // The captured pieces say their new colour once they have converted.
-        QTRY_COMPARE_WITH_TIMEOUT(CellNameOf(host.pb, {2, 2}), QStringLiteral("Б2: синяя фишка"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(CellNameOf(host.pb, {4, 3}), QStringLiteral("Г3: синяя фишка"), 10000);
-        QVERIFY(!StateOf(host.pb, {1, 1}).selected);
+        QTRY_COMPARE_WITH_TIMEOUT(CellNameOf(host.canvas, {2, 2}), QStringLiteral("Б2: синяя фишка"), HangLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(CellNameOf(host.canvas, {4, 3}), QStringLiteral("Г3: синяя фишка"), HangLimit);
+        QVERIFY(!StateOf(host.canvas, {1, 1}).selected);
     }
 
     void theCellActionIsRefusedWhereAPressIs()
     {
         BoardHost host;
-        host.Setup(Capture, "chc--");
-        host.Start();
+        QVERIFY(host.Start(Capture, "chc--"));
         // The computer's move is pending: its own piece and its target take no press.
-        QVERIFY(host.view.WaitTimer.isActive());
-        QSignalSpy moves(&host.view, &BoardView::MoveMade);
-        const std::string before = BoardText(host.game.Board);
-        PressCell(host.pb, host.evaluator.BestTo);
-        PressCell(host.pb, {1, 1});
-        PressCell(host.pb, {2, 1});
+        QVERIFY(host.match.ComputerMoveWaits());
+        QSignalSpy moves(&host.view, &BoardView::MoveStarted);
+        const std::string before = BoardText(host.match.Position());
+        PressCell(host.canvas, host.match.Suggestion().to);
+        PressCell(host.canvas, {1, 1});
+        PressCell(host.canvas, {2, 1});
         QCOMPARE(moves.count(), 0);
-        QCOMPARE(BoardText(host.game.Board), before);
+        QCOMPARE(BoardText(host.match.Position()), before);
         QCOMPARE(host.settingsOpened, 0);
 
-        // After the end of the game a press opens the settings, as a click does.
-        host.view.DiscardPendingMove();
-        host.game.GameOver = true;
-        PressCell(host.pb, {5, 5});
+        // After the end of the game a press opens the settings, as a click
+        // does: blue alone in the game has won at the first count.
+        QVERIFY(host.Start(Capture, "h----"));
+        QVERIFY(host.match.IsOver());
+        PressCell(host.canvas, {5, 5});
         QCOMPARE(host.settingsOpened, 1);
     }
 
     void theDescriptionFollowsTheTurnAndEachMoveIsSaid()
     {
         BoardHost host;
-        host.Setup(Capture, "hhc--");
-        BoardAccess* access = BoardAccess::Of(host.pb);
+        BoardAccess* access = BoardAccess::Of(host.canvas);
         QVERIFY(access);
         QSignalSpy announced(access, &BoardAccess::Announced);
-        host.Start();
+        QVERIFY(host.Start(Capture, "hhc--"));
         const QString first = QStringLiteral("Ходят Синие. Синие 1, Красные 2, Фиолетовые 2.");
-        QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description), first);
-        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(BoardInterface(host.canvas)->text(QAccessible::Description), first);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, HangLimit);
         QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ходят Синие"));
         // A hint changes the selection, not the turn: nothing more is said.
-        host.view.Button2Click();
+        host.view.Scene().NextHint();
         QSignalSpy synced(access, &BoardAccess::DescriptionChanged);
-        PressCell(host.pb, {1, 1});
-        PressCell(host.pb, {3, 2});
+        PressCell(host.canvas, {1, 1});
+        PressCell(host.canvas, {3, 2});
         // The move, then the hand-over to red, in one line or two as speech allows.
         QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Ходят Красные")), HangLimit);
         const QString said = Said(announced);
@@ -236,7 +232,7 @@ private slots:
                      said == QStringLiteral("Ходят Синие | Синие В2, взяли 2. Ходят Красные"),
                  qPrintable(said));
         // The counts after the captures are for whoever reads the board.
-        QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description),
+        QCOMPARE(BoardInterface(host.canvas)->text(QAccessible::Description),
                  QStringLiteral("Ходят Красные. Синие 3, Красные 1, Фиолетовые 1."));
         QCOMPARE(synced.count(), 1);
     }
@@ -252,12 +248,11 @@ private slots:
     {
         QFETCH(bool, shutIn);
         BoardHost host;
-        BoardAccess* access = BoardAccess::Of(host.pb);
+        BoardAccess* access = BoardAccess::Of(host.canvas);
         QSignalSpy announced(access, &BoardAccess::Announced);
         if (shutIn) {
-            host.Setup(VioletShutIn, "hcc--");
-            host.Start();
-            QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description),
+            QVERIFY(host.Start(VioletShutIn, "hcc--"));
+            QCOMPARE(BoardInterface(host.canvas)->text(QAccessible::Description),
                      QStringLiteral("Фиолетовые закрыты! Ходят Синие. Синие 1, Красные 8."));
             // Once the messages have gone the turn is handed over and said.
             QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Ходят Синие")), HangLimit);
@@ -265,18 +260,17 @@ private slots:
             QVERIFY(Said(announced).startsWith(QStringLiteral("Фиолетовые закрыты!")));
             return;
         }
-        host.Setup(LastRed, "hc---");
-        host.Start();
-        QTRY_COMPARE(announced.count(), 1);
-        PressCell(host.pb, {1, 1});
-        PressCell(host.pb, {2, 1});
+        QVERIFY(host.Start(LastRed, "hc---"));
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, HangLimit);
+        PressCell(host.canvas, {1, 1});
+        PressCell(host.canvas, {2, 1});
         QTRY_VERIFY_WITH_TIMEOUT(Said(announced).endsWith(QStringLiteral("Победили Синие!")), HangLimit);
         const QString said = Said(announced);
         QCOMPARE(said.count(QStringLiteral("Красные разбиты!")), 1);
         QCOMPARE(said.count(QStringLiteral("Победили Синие!")), 1);
         QVERIFY2(said.indexOf(QStringLiteral("Б1, взяли 1")) < said.indexOf(QStringLiteral("Красные разбиты!")),
                  qPrintable(said));
-        QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description), QStringLiteral("Победили Синие! Синие 3."));
+        QCOMPARE(BoardInterface(host.canvas)->text(QAccessible::Description), QStringLiteral("Победили Синие! Синие 3."));
         // The banner stays, and it is not said again.
         const int count = int(announced.count());
         emit host.view.Shown();
@@ -287,82 +281,81 @@ private slots:
     void theFocusCellIsTheTablesFocusedChild()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
-        BoardAccess* access = BoardAccess::Of(host.pb);
+        QVERIFY(host.Start(Capture, "hcc--"));
+        BoardAccess* access = BoardAccess::Of(host.canvas);
         QSignalSpy sent(access, &BoardAccess::Sent);
-        QAccessibleInterface* board = BoardInterface(host.pb);
+        QAccessibleInterface* board = BoardInterface(host.canvas);
         QVERIFY(!board->focusChild());
         host.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host.window, HangLimit));
-        host.pb->setFocus(Qt::TabFocusReason);
+        host.canvas->setFocus(Qt::TabFocusReason);
         // At the suggestion, then on to the selected piece at А1.
-        const CellPoint to = host.evaluator.BestTo;
-        QTRY_COMPARE(Focused(sent), QList<int>{Index(to)});
+        const CellPoint to = host.match.Suggestion().to;
+        QTRY_COMPARE_WITH_TIMEOUT(Focused(sent), QList<int>{CellIndex(to)}, HangLimit);
         for (CellPoint c = to; c.x > 1; --c.x) {
-            QTest::keyClick(host.pb, Qt::Key_Left);
-            QTRY_COMPARE(Focused(sent).constLast(), Index({c.x - 1, c.y}));
+            QTest::keyClick(host.canvas, Qt::Key_Left);
+            QTRY_COMPARE_WITH_TIMEOUT(Focused(sent).constLast(), CellIndex({c.x - 1, c.y}), HangLimit);
         }
         for (CellPoint c{1, to.y}; c.y > 1; --c.y) {
-            QTest::keyClick(host.pb, Qt::Key_Up);
-            QTRY_COMPARE(Focused(sent).constLast(), Index({1, c.y - 1}));
+            QTest::keyClick(host.canvas, Qt::Key_Up);
+            QTRY_COMPARE_WITH_TIMEOUT(Focused(sent).constLast(), CellIndex({1, c.y - 1}), HangLimit);
         }
         // An arrow against the edge moves nothing and tells nothing.
         const int told = int(Focused(sent).size());
-        QTest::keyClick(host.pb, Qt::Key_Up);
+        QTest::keyClick(host.canvas, Qt::Key_Up);
         QCoreApplication::processEvents();
         QCOMPARE(Focused(sent).size(), told);
 
-        QAccessibleInterface* cell = CellInterface(host.pb, {1, 1});
+        QAccessibleInterface* cell = CellInterface(host.canvas, {1, 1});
         QCOMPARE(board->focusChild(), cell);
         QCOMPARE(cell->text(QAccessible::Name) + QStringLiteral(", ") + cell->text(QAccessible::Description),
                  QStringLiteral("А1: синяя фишка, выбрана"));
         int focused = 0;
         for (int y = 1; y <= BoardSize; ++y)
             for (int x = 1; x <= BoardSize; ++x) {
-                QVERIFY(StateOf(host.pb, {x, y}).focusable);
-                focused += StateOf(host.pb, {x, y}).focused;
+                QVERIFY(StateOf(host.canvas, {x, y}).focusable);
+                focused += StateOf(host.canvas, {x, y}).focused;
             }
         QCOMPARE(focused, 1);
-        QVERIFY(StateOf(host.pb, {1, 1}).focused);
+        QVERIFY(StateOf(host.canvas, {1, 1}).focused);
 
         // Without the focus no cell has it.
-        host.button2->setFocus(Qt::TabFocusReason);
+        host.hintButton->setFocus(Qt::TabFocusReason);
         QVERIFY(!board->focusChild());
-        QVERIFY(!StateOf(host.pb, {1, 1}).focused);
+        QVERIFY(!StateOf(host.canvas, {1, 1}).focused);
     }
 
     void eventsTellOnlyWhatChanged()
     {
         BoardHost host;
-        host.Setup(Capture, "hcc--");
-        host.Start();
-        BoardAccess* access = BoardAccess::Of(host.pb);
+        QVERIFY(host.Start(Capture, "hcc--"));
+        BoardAccess* access = BoardAccess::Of(host.canvas);
         QSignalSpy sent(access, &BoardAccess::Sent);
         const std::vector<std::function<void()>> steps{
-            [&] { host.view.Button2Click(); },
-            [&] { PressCell(host.pb, {5, 5}); },  // the ring goes
-            [&] { PressCell(host.pb, {1, 1}); },
-            [&] { PressCell(host.pb, {2, 1}); },  // a step: red at Б2 converts
+            [&] { host.view.Scene().NextHint(); },
+            [&] { PressCell(host.canvas, {5, 5}); },  // the ring goes
+            [&] { PressCell(host.canvas, {1, 1}); },
+            [&] { PressCell(host.canvas, {2, 1}); },  // a step: red at Б2 converts
         };
         for (const auto& step : steps) {
             // What the last step changed has been told.
             QCoreApplication::processEvents();
             QStringList names, descriptions;
             for (int i = 0; i < 100; ++i) {
-                names << CellNameOf(host.pb, {i % 10 + 1, i / 10 + 1});
-                descriptions << DescriptionOf(host.pb, {i % 10 + 1, i / 10 + 1});
+                names << CellNameOf(host.canvas, {i % 10 + 1, i / 10 + 1});
+                descriptions << DescriptionOf(host.canvas, {i % 10 + 1, i / 10 + 1});
             }
             sent.clear();
             step();
             // Through the conversions: what the cells show is settled.
-            QTRY_VERIFY_WITH_TIMEOUT(host.view.RunningConversions == 0 && !host.view.Timer1.isActive(), HangLimit);
+            QTRY_VERIFY_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying() == 0 && host.match.State() != TurnState::Moving,
+                HangLimit);
             QCoreApplication::processEvents();
             QSet<int> renamed, redescribed;
             for (int i = 0; i < 100; ++i) {
-                if (CellNameOf(host.pb, {i % 10 + 1, i / 10 + 1}) != names[i])
+                if (CellNameOf(host.canvas, {i % 10 + 1, i / 10 + 1}) != names[i])
                     renamed << i;
-                if (DescriptionOf(host.pb, {i % 10 + 1, i / 10 + 1}) != descriptions[i])
+                if (DescriptionOf(host.canvas, {i % 10 + 1, i / 10 + 1}) != descriptions[i])
                     redescribed << i;
             }
             QList<int> nameEvents, descriptionEvents;
@@ -384,20 +377,19 @@ private slots:
     void namesFollowAFreshGame()
     {
         BoardHost host;
-        host.Setup(EveryColour, "hcccc");
-        host.Start();
-        host.view.DiscardPendingMove();
-        host.game.StartGame();
+        QVERIFY(host.Start(EveryColour, "hcccc"));
+        // A fresh game with the same players, the game before given up.
+        host.match.Start();
         for (int y = 1; y <= BoardSize; ++y)
             for (int x = 1; x <= BoardSize; ++x) {
                 int owner = 0;
                 for (int p = 1; p <= PlayerCount; ++p)
                     if (StartCells[p] == CellPoint{x, y})
                         owner = p;
-                QCOMPARE(CellNameOf(host.pb, {x, y}), CellName({x, y}, static_cast<uint8_t>(owner)));
+                QCOMPARE(CellNameOf(host.canvas, {x, y}), CellName({x, y}, static_cast<uint8_t>(owner)));
             }
-        QCOMPARE(CellNameOf(host.pb, {10, 1}), QStringLiteral("К1: синяя фишка"));
-        QCOMPARE(BoardInterface(host.pb)->text(QAccessible::Description),
+        QCOMPARE(CellNameOf(host.canvas, {10, 1}), QStringLiteral("К1: синяя фишка"));
+        QCOMPARE(BoardInterface(host.canvas)->text(QAccessible::Description),
                  QStringLiteral("Ходят Синие. Синие 1, Красные 1, Фиолетовые 1, Зелёные 1, Жёлтые 1."));
     }
 };

@@ -15,9 +15,17 @@ Q_DECLARE_METATYPE(PlayedMove)
 Q_DECLARE_METATYPE(QList<BoardAccessNews::Item>)
 
 namespace {
-Item Move(int player, CellPoint from, CellPoint to, int kind, int taken)
+// A move of the player that takes `taken` pieces (where they lie is not said).
+PlayedMove Played(int player, CellPoint from, CellPoint to, MoveKind kind, int taken)
 {
-    const PlayedMove m{player, from, to, kind, taken};
+    PlayedMove m{player, {from, to}, kind, {}};
+    for (int i = 0; i < taken; ++i)
+        m.captures.Add(CellAtIndex(i));
+    return m;
+}
+Item MoveItem(int player, CellPoint from, CellPoint to, MoveKind kind, int taken)
+{
+    const PlayedMove m = Played(player, from, to, kind, taken);
     return {Kind::Move, MoveText(m), MoveBrief(m)};
 }
 Item Event(const char* text) { return {Kind::Event, QString::fromUtf8(text), {}}; }
@@ -40,11 +48,11 @@ private slots:
         QTest::addColumn<PlayedMove>("move");
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("brief");
-        QTest::newRow("a copy that takes two") << PlayedMove{2, {2, 2}, {3, 3}, 1, 2}
+        QTest::newRow("a copy that takes two") << Played(2, {2, 2}, {3, 3}, MoveKind::Copy, 2)
                                                << "Красные: копия Б2–В3, взяли 2" << "Красные В3, взяли 2";
-        QTest::newRow("a jump that takes none") << PlayedMove{1, {1, 1}, {3, 1}, 2, 0} << "Синие: прыжок А1–В1"
-                                                << "Синие В1";
-        QTest::newRow("column К, row 10") << PlayedMove{5, {10, 8}, {10, 10}, 2, 1}
+        QTest::newRow("a jump that takes none") << Played(1, {1, 1}, {3, 1}, MoveKind::Jump, 0)
+                                                << "Синие: прыжок А1–В1" << "Синие В1";
+        QTest::newRow("column К, row 10") << Played(5, {10, 8}, {10, 10}, MoveKind::Jump, 1)
                                           << "Жёлтые: прыжок К8–К10, взяли 1" << "Жёлтые К10, взяли 1";
     }
 
@@ -61,17 +69,20 @@ private slots:
     {
         QTest::addColumn<QList<Item>>("items");
         QTest::addColumn<QString>("line");
-        QTest::newRow("one move, in full") << QList<Item>{Move(2, {2, 2}, {3, 3}, 1, 2)}
+        QTest::newRow("one move, in full") << QList<Item>{MoveItem(2, {2, 2}, {3, 3}, MoveKind::Copy, 2)}
                                            << "Красные: копия Б2–В3, взяли 2";
         QTest::newRow("the computers' moves, then the hand-over")
-            << QList<Item>{Move(2, {2, 2}, {3, 3}, 1, 2), Move(3, {5, 5}, {7, 5}, 2, 0), HandOver(1)}
+            << QList<Item>{MoveItem(2, {2, 2}, {3, 3}, MoveKind::Copy, 2), MoveItem(3, {5, 5}, {7, 5}, MoveKind::Jump, 0),
+                           HandOver(1)}
             << "Красные В3, взяли 2. Фиолетовые Ж5. Ходят Синие";
         QTest::newRow("an elimination in its place, in full")
-            << QList<Item>{Move(2, {2, 2}, {3, 3}, 1, 1), Event("Синие разбиты!"), Event("Победили Красные!")}
+            << QList<Item>{MoveItem(2, {2, 2}, {3, 3}, MoveKind::Copy, 1), Event("Синие разбиты!"),
+                           Event("Победили Красные!")}
             << "Красные В3, взяли 1. Синие разбиты! Победили Красные!";
         QTest::newRow("more moves than four computers make, counted")
-            << QList<Item>{Move(2, {2, 2}, {3, 3}, 1, 1), Move(3, {5, 5}, {7, 5}, 2, 0), Move(4, {1, 9}, {1, 8}, 1, 0),
-                           Move(5, {9, 9}, {9, 8}, 1, 2), Move(2, {3, 3}, {3, 4}, 1, 0), Event("Синие разбиты!")}
+            << QList<Item>{MoveItem(2, {2, 2}, {3, 3}, MoveKind::Copy, 1), MoveItem(3, {5, 5}, {7, 5}, MoveKind::Jump, 0),
+                           MoveItem(4, {1, 9}, {1, 8}, MoveKind::Copy, 0), MoveItem(5, {9, 9}, {9, 8}, MoveKind::Copy, 2),
+                           MoveItem(2, {3, 3}, {3, 4}, MoveKind::Copy, 0), Event("Синие разбиты!")}
             << "Ходов: 5. Синие разбиты!";
     }
 
@@ -87,17 +98,17 @@ private slots:
         BoardAccessNews news;
         QSignalSpy said(&news, &BoardAccessNews::Said);
         // The first is said at once; what comes while it is spoken waits.
-        news.Post(Move(1, {1, 1}, {2, 2}, 1, 0));
+        news.Post(MoveItem(1, {1, 1}, {2, 2}, MoveKind::Copy, 0));
         QCOMPARE(Lines(said), QStringList{"Синие: копия А1–Б2"});
-        news.Post(Move(2, {9, 9}, {9, 7}, 2, 0));
+        news.Post(MoveItem(2, {9, 9}, {9, 7}, MoveKind::Jump, 0));
         news.Post(Event("Зелёные закрыты!"));
-        news.Post(Move(3, {5, 5}, {5, 6}, 1, 3));
+        news.Post(MoveItem(3, {5, 5}, {5, 6}, MoveKind::Copy, 3));
         QCOMPARE(said.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 2, HangLimit);
         QCOMPARE(Lines(said).at(1), QStringLiteral("Красные И7. Зелёные закрыты! Фиолетовые Д6, взяли 3"));
         // A hand-over still waiting when its move comes is not said.
         news.Post(HandOver(1));
-        news.Post(Move(1, {2, 2}, {2, 3}, 1, 0));
+        news.Post(MoveItem(1, {2, 2}, {2, 3}, MoveKind::Copy, 0));
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 3, HangLimit);
         QCOMPARE(Lines(said).at(2), QStringLiteral("Синие: копия Б2–Б3"));
         // Once speech has caught up, a line is said at once again.
@@ -124,7 +135,7 @@ private slots:
         int posted = 0;
         flood.setInterval(200);
         connect(&flood, &QTimer::timeout, this, [&] {
-            news.Post(Move(posted % 4 + 1, {1, 1}, {2, 2}, 1, posted % 3));
+            news.Post(MoveItem(posted % 4 + 1, {1, 1}, {2, 2}, MoveKind::Copy, posted % 3));
             if (++posted == 50) {
                 news.Post(Event("Жёлтые разбиты!"));
                 postedAt = clock.elapsed();
@@ -136,10 +147,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!flood.isActive() && saidAt >= 0, HangLimit);
         QCOMPARE(Lines(said).join('|').count(QStringLiteral("Жёлтые разбиты!")), 1);
         int longest = 0;
+        QString longestLine;
         for (const QString& line : Lines(said))
-            longest = std::max(longest, BoardAccessNews::SpeechMs(line));
+            if (BoardAccessNews::SpeechMs(line) > longest) {
+                longest = BoardAccessNews::SpeechMs(line);
+                longestLine = line;
+            }
         // No line outgrows what a listener can follow.
-        QVERIFY2(longest <= 10000, qPrintable(QStringLiteral("%1 ms").arg(longest)));
+        QVERIFY2(longest <= 10000, qPrintable(QStringLiteral("%1 ms: %2").arg(longest).arg(longestLine)));
         QVERIFY2(saidAt - postedAt <= longest, qPrintable(QStringLiteral("%1 ms").arg(saidAt - postedAt)));
     }
 };

@@ -28,8 +28,8 @@ private slots:
     {
         WindowHost host;
         QVERIFY(host.started);
-        QTRY_COMPARE(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"));
-        QTRY_COMPARE(NameOf(host.form.scoreLabels[1]), QStringLiteral("Синие: 01"));
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"), HangLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.scoreLabels[1]), QStringLiteral("Синие: 01"), HangLimit);
         QCOMPARE(NameOf(host.form.scoreLabels[4]), QStringLiteral("Зелёные: 01"));
         QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(host.form.turnCaption);
         QCOMPARE(caption->role(), QAccessible::StaticText);
@@ -59,9 +59,10 @@ private slots:
         QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.boardPicture)), -1);
         QVERIFY(QAccessible::queryAccessibleInterface(host.form.boardPicture)->state().invisible);
         QVERIFY(QAccessible::queryAccessibleInterface(host.form.selectionClip)->state().invisible);
-        for (ClipControl* animator : host.form.board.Animators())
-            if (animator)
-                QVERIFY(QAccessible::queryAccessibleInterface(animator)->state().invisible);
+        for (ClipControl* clip : host.form.view.Clips().ConversionClips()) {
+            QVERIFY(clip);
+            QVERIFY(QAccessible::queryAccessibleInterface(clip)->state().invisible);
+        }
     }
 
     void namesFollowAMoveThroughTheCells()
@@ -74,12 +75,13 @@ private slots:
         QCOMPARE(CellNameOf(host.form.boardCanvas, {9, 1}), QStringLiteral("И1: синяя фишка"));
         // While the computers play the panels are told at their pace; at
         // the person's next turn they say what they show.
-        QTRY_VERIFY_WITH_TIMEOUT(host.form.board.AwaitsMove() && host.form.game.CurrentPlayer == 1, HangLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(host.form.match.AwaitsPersonMove() && host.form.match.PlayerToMove() == 1, HangLimit);
         // Told once the events of the hand-over are over.
-        QTRY_COMPARE(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"));
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.turnPiece), QStringLiteral("Ходят: Синие"), HangLimit);
         for (int p = 1; p <= PlayerCount; ++p)
-            QTRY_COMPARE(NameOf(host.form.scoreLabels[p]), ScorePanelName(p, host.form.scoreLabels[p]->text()));
-        QTRY_COMPARE(NameOf(host.form.ratedLine), host.form.ratedLine->text());
+            QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.scoreLabels[p]),
+                ScorePanelName(p, host.form.scoreLabels[p]->text()), HangLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(host.form.ratedLine), host.form.ratedLine->text(), HangLimit);
         QVERIFY(!host.form.ratedLine->text().isEmpty());
     }
 
@@ -88,13 +90,16 @@ private slots:
         WindowHost host;
         QVERIFY(host.started);
         host.form.OpenSettings();
-        QTRY_VERIFY(host.dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(host.dialog.isVisible(), HangLimit);
         for (int p = 1; p <= PlayerCount; ++p)
             QCOMPARE(NameOf(host.dialog.findChild<QLabel*>(QStringLiteral("piece%1").arg(p))), DialogPieceName(p));
         QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("piece1")), QStringLiteral("Игрок 1, синие"));
         QCOMPARE(NameOf(host.dialog.findChild<QLabel*>("kind2")), QStringLiteral("Игрок 2: компьютер"));
 
-        // The kind picture's action does what a click does: human, out, computer.
+        // The kind picture's action does what a click does: human, out,
+        // computer. The dialog edits its own copy of the settings, which
+        // the match takes as it closes.
+        const PlayerSlots before = host.form.match.Settings();
         QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(host.dialog.findChild<QLabel*>("kind1"));
         QCOMPARE(kind->role(), QAccessible::Button);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: человек"));
@@ -103,16 +108,15 @@ private slots:
         QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(action->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Нажать"));
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkOut);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: не играет"));
+        QCOMPARE(host.form.match.Settings(), before);
         QVERIFY(!host.dialog.findChild<QComboBox*>("behaviour1")->isEnabled());
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
         QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: компьютер"));
         // An action it does not offer does nothing, nor does its name shown to the user.
         action->doAction(QAccessibleActionInterface::toggleAction());
         action->doAction(QStringLiteral("Нажать"));
-        QCOMPARE(host.form.game.PlayerSettings[1].Kind, pkComputer);
+        QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Игрок 1: компьютер"));
 
         for (int p = 1; p <= PlayerCount; ++p) {
             auto* box = host.dialog.findChild<QComboBox*>(QStringLiteral("behaviour%1").arg(p));
@@ -132,7 +136,11 @@ private slots:
         QCOMPARE(NameOf(host.dialog.findChild<QComboBox*>("behaviour2")),
                  QStringLiteral("Поведение игрока 2"));
         host.dialog.ContinueGame();
-        QTRY_VERIFY(!host.dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.dialog.isVisible(), HangLimit);
+        // Two presses took player 1 from a person to a computer, and nothing else changed.
+        PlayerSlots after = before;
+        after[1].kind = PlayerKind::Computer;
+        QCOMPARE(host.form.match.Settings(), after);
     }
 };
 

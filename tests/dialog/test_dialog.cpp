@@ -1,15 +1,23 @@
 // The player settings dialog: what it shows, what each control writes into
-// the game, the check that at least two players play on every way out, and
-// the same dialog by keys: the tab order, the kind by Space or Enter, the
-// focus frame only after Tab, and what the bus is told.
+// the settings it edits and what the match takes as it closes, the check
+// that at least two players play on every way out, and the same dialog by
+// keys: the tab order, the kind by Space or Enter, the focus frame only
+// after Tab, and what the bus is told.
 
-#include "AccessText.h"
+// Before Qt's headers: they make "slots" a keyword, a name the fixture uses.
 #include "BoardFixture.h"
+
+#include "AccessFactory.h"
+#include "AccessText.h"
 #include "GlyphButton.h"
-#include "RecordingView.h"
+#include "ManualClock.h"
+#include "Match.h"
+#include "MoveAdvisor.h"
+#include "RecordingListener.h"
 #include "ScaledArt.h"
 #include "SettingsDialog.h"
 #include "Waits.h"
+#include "../ai/FixedRandom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -81,13 +89,45 @@ private:
 
 const QString Warning = QStringLiteral("Играть должны не менее 2-х игроков!");
 
+// The match behind the dialog, on a clock that stands still: a game started
+// from a position is counted, and goes no further while the dialog shows.
+struct MatchHost {
+    RecordingListener listener;
+    FixedRandom random;
+    MoveAdvisor advisor{random};
+    ManualClock clock;
+    Match match{listener, advisor, clock};
+};
+
+// Every player on its start cell.
+Board StartPosition()
+{
+    Board board;
+    for (int p = 1; p <= PlayerCount; ++p)
+        board.Set(StartCells[p], static_cast<uint8_t>(p));
+    return board;
+}
+
+// Player 3 has no piece left: the count puts it out; the others play on.
+const BoardRows WithoutViolet{
+    ".........1",
+    "..........",
+    "..........",
+    "..........",
+    "....5.....",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "2........4",
+};
+
 }  // namespace
 
 class TestDialog : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RecordingView> view;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<MatchHost> host;
     std::unique_ptr<QWidget> owner;  // stands for the main window, off the screen's centre
     std::unique_ptr<SettingsDialog> dialog;
 
@@ -99,9 +139,29 @@ class TestDialog : public QObject {
     GlyphButton* NewGameButton() { return Find<GlyphButton>("newGame"); }
     GlyphButton* ContinueButton() { return Find<GlyphButton>("continue"); }
 
+    Match& match() { return host->match; }
+
     void ClickKind(int player) { QTest::mouseClick(KindImage(player), Qt::LeftButton); }
-    static QImage KindPicture(int kind) { return QImage(QStringLiteral(":/images/kind%1.png").arg(kind)).convertToFormat(QImage::Format_ARGB32); }
+    static QImage KindPicture(PlayerKind kind)
+    {
+        return QImage(QStringLiteral(":/images/kind%1.png").arg(static_cast<int>(kind)))
+            .convertToFormat(QImage::Format_ARGB32);
+    }
     QImage Shown(int player) { return KindImage(player)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+    QString KindName(int player)
+    {
+        return QAccessible::queryAccessibleInterface(KindImage(player))->text(QAccessible::Name);
+    }
+    // The kind the dialog holds for the player, as its picture and its name say it.
+    void CheckKindShown(int player, PlayerKind kind)
+    {
+        QCOMPARE(Shown(player), KindPicture(kind));
+        QCOMPARE(KindName(player), DialogKindName(player, kind));
+    }
+
+    // Settings changed behind the dialog's back: a game from the start
+    // position with these players, in the game and in the settings.
+    void StartWith(const PlayerSlots& players) { match().Start(StartPosition(), players); }
 
     void ShowDialog()
     {
@@ -162,23 +222,22 @@ class TestDialog : public QObject {
     }
 
 private slots:
+    // As the program does before its first window.
+    void initTestCase() { InstallAccessFactory(); }
+
     void init()
     {
-        view = std::make_unique<RecordingView>();
-        game = std::make_unique<Game>(*view);
-        game->SetDefaults();
-        game->CopySettingsToPlayers();
+        host = std::make_unique<MatchHost>();
         owner = std::make_unique<QWidget>();
         owner->setGeometry(0, 0, 300, 200);
         owner->show();
-        dialog = std::make_unique<SettingsDialog>(*game, MakeCellImages(), owner.get());
+        dialog = std::make_unique<SettingsDialog>(match(), MakeCellImages(), owner.get());
     }
     void cleanup()
     {
         dialog.reset();
         owner.reset();
-        game.reset();
-        view.reset();
+        host.reset();
     }
 
     void hasItsDesignedFace()
@@ -242,49 +301,77 @@ private slots:
 
     void showingReloadsEverything()
     {
-        game->PlayerSettings[2] = {pkOut, bhAggressive};
-        game->PlayerSettings[4] = {pkHuman, bhCautious};
-        game->RestartRequested = true;
+        // A fresh game asked for at an earlier showing.
         ShowDialog();
-        QVERIFY(game->DialogOpen);
-        QVERIFY(!game->RestartRequested);
+        QTest::mouseClick(NewGameButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        PlayerSlots players = DefaultPlayerSettings;
+        players[2] = {PlayerKind::Out, Behaviour::Aggressive};
+        players[4] = {PlayerKind::Person, Behaviour::Cautious};
+        StartWith(players);
+        const uint32_t games = match().GameNumber();
+        ShowDialog();
+        QVERIFY(match().Paused());
         // Centred on the screen, not on whatever window opened it.
         const QPoint offCentre = dialog->geometry().center() - dialog->screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         const int expectedIndex[6] = {0, 1, 2, 0, 0, 2};
-        const int expectedKind[6] = {0, 1, 2, 0, 1, 0};
+        const PlayerKind expectedKind[6] = {PlayerKind::Computer, PlayerKind::Person, PlayerKind::Out,
+                                            PlayerKind::Computer, PlayerKind::Person, PlayerKind::Computer};
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(Combo(i)->currentIndex(), expectedIndex[i]);
             QCOMPARE(Combo(i)->isEnabled(), i != 2);
             QCOMPARE(Shown(i), KindPicture(expectedKind[i]));
         }
-        QVERIFY(!KindPicture(0).isNull());
-        QVERIFY(KindPicture(0) != KindPicture(1));
+        QVERIFY(!KindPicture(PlayerKind::Computer).isNull());
+        QVERIFY(KindPicture(PlayerKind::Computer) != KindPicture(PlayerKind::Person));
 
-        // Settings changed behind its back show at the next showing.
+        // The fresh game asked for before is forgotten at this showing.
         QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        game->PlayerSettings[2] = {pkComputer, bhNormal};
+        QCOMPARE(match().GameNumber(), games);
+        // Settings changed behind its back show at the next showing.
+        players[2] = {PlayerKind::Computer, Behaviour::Normal};
+        StartWith(players);
         ShowDialog();
         QVERIFY(Combo(2)->isEnabled());
         QCOMPARE(Combo(2)->currentIndex(), 1);
-        QCOMPARE(Shown(2), KindPicture(0));
+        QCOMPARE(Shown(2), KindPicture(PlayerKind::Computer));
     }
 
-    void threeClicksBringTheKindBack()
+    // Each click steps the kind on, and the match takes the kind the clicks
+    // ended on as the dialog closes; three bring it back.
+    void clicksStepTheKind_data()
     {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("once: out") << 1;
+        QTest::newRow("twice: a computer") << 2;
+        QTest::newRow("three times: back") << 3;
+    }
+    void clicksStepTheKind()
+    {
+        QFETCH(int, clicks);
         ShowDialog();
-        const PlayerSlots before = game->PlayerSettings;
-        const PlayerKind cycle[4] = {pkHuman, pkOut, pkComputer, pkHuman};
-        for (int click = 1; click <= 3; ++click) {
+        const PlayerSlots before = match().Settings();
+        const PlayerSlots running = match().Players();
+        const PlayerKind cycle[4] = {PlayerKind::Person, PlayerKind::Out, PlayerKind::Computer, PlayerKind::Person};
+        for (int click = 1; click <= clicks; ++click) {
             ClickKind(1);
-            QCOMPARE(game->PlayerSettings[1].Kind, cycle[click]);
-            QCOMPARE(Shown(1), KindPicture(cycle[click]));
-            QCOMPARE(game->PlayerSettings[1].Behaviour, bhNormal);
+            CheckKindShown(1, cycle[click]);
+            QCOMPARE(Combo(1)->currentIndex(), 1);  // still "Нормальное"
+            // Clicks edit only the dialog's copy: neither the match's
+            // settings nor the running game change while it shows.
+            QCOMPARE(match().Settings(), before);
+            QCOMPARE(match().Players(), running);
         }
-        QCOMPARE(game->PlayerSettings, before);
-        // Clicks edit only the settings, never the running game.
-        QCOMPARE(game->Players, before);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        PlayerSlots after = before;
+        after[1] = {cycle[clicks], Behaviour::Normal};
+        QCOMPARE(match().Settings(), after);
+        QCOMPARE(match().Players(), after);
+        if (clicks == 3)
+            QCOMPARE(match().Settings(), before);
     }
 
     void anOutSlotKeepsItsBehaviour()
@@ -293,23 +380,15 @@ private slots:
         ClickKind(3);  // computer -> human: the list stays usable
         QVERIFY(Combo(3)->isEnabled());
         ClickKind(3);  // human -> out
-        QCOMPARE(game->PlayerSettings[3].Kind, pkOut);
+        CheckKindShown(3, PlayerKind::Out);
         QVERIFY(!Combo(3)->isEnabled());
         QCOMPARE(Combo(3)->currentIndex(), 0);
         QCOMPARE(Combo(3)->currentText(), QStringLiteral("Осторожное"));
         ClickKind(3);  // out -> computer
         QVERIFY(Combo(3)->isEnabled());
-        QCOMPARE(game->PlayerSettings[3], (PlayerSlot{pkComputer, bhCautious}));
-    }
-
-    void clickingReloadClearsTheRestartRequest()
-    {
-        ShowDialog();
-        game->RestartRequested = true;
-        game->DialogOpen = false;
-        ClickKind(5);
-        QVERIFY(!game->RestartRequested);
-        QVERIFY(game->DialogOpen);
+        CheckKindShown(3, PlayerKind::Computer);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QCOMPARE(match().Settings()[3], (PlayerSlot{PlayerKind::Computer, Behaviour::Cautious}));
     }
 
     void aChosenBehaviourIsStored()
@@ -319,52 +398,63 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentIndex(), 2);
-        QCOMPARE(game->PlayerSettings[2].Behaviour, bhAggressive);
+        // Only the dialog's copy changes until it closes.
+        QCOMPARE(match().Settings()[2].behaviour, Behaviour::Normal);
+        QCOMPARE(match().Players()[2].behaviour, Behaviour::Normal);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QCOMPARE(match().Settings()[2].behaviour, Behaviour::Aggressive);
+        QCOMPARE(match().Players()[2].behaviour, Behaviour::Aggressive);
+
+        ShowDialog();
+        QCOMPARE(box->currentIndex(), 2);
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_Up);
         QTest::keyClick(box, Qt::Key_Up);
-        QCOMPARE(game->PlayerSettings[2].Behaviour, bhCautious);
         // Setting the list from code is not a choice.
         Combo(4)->setCurrentIndex(2);
-        QCOMPARE(game->PlayerSettings[4].Behaviour, bhCautious);
-        // Only the settings change until the dialog closes.
-        QCOMPARE(game->Players[2].Behaviour, bhNormal);
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QCOMPARE(match().Settings()[2].behaviour, Behaviour::Cautious);
+        QCOMPARE(match().Settings()[4].behaviour, Behaviour::Cautious);
     }
 
     void removalOptionTakesEffectAtOnce()
     {
         ShowDialog();
-        game->RemoveLosers = true;
+        match().SetRemoveLosers(true);
         auto* check = Find<QCheckBox>("removeLosers");
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         QVERIFY(!check->isChecked());
-        QVERIFY(!game->RemoveLosers);
+        QVERIFY(!match().RemoveLosers());
         QVERIFY(dialog->isVisible());
         check->setFocus();
         QTest::keyClick(check, Qt::Key_Space);
-        QVERIFY(game->RemoveLosers);
+        QVERIFY(match().RemoveLosers());
     }
 
     void everyAllowedCloseHandsTheSettingsOver_data() { CloseWays(); }
     void everyAllowedCloseHandsTheSettingsOver()
     {
         QFETCH(QString, way);
+        // A running game in which player 3 has been put out.
+        match().Start(BoardFrom(WithoutViolet), DefaultPlayerSettings);
+        QCOMPARE(match().KindOf(3), PlayerKind::Out);
+        QCOMPARE(match().InGameCount(), 4);
+        const uint32_t games = match().GameNumber();
         ShowDialog();
-        // A running game in which player 3 has been put out and player 5 is next.
-        game->Players[3].Kind = pkOut;
-        game->ActiveCount = 4;
         ClickKind(1);  // human -> out
         ClickKind(2);  // computer -> human
         QTest::keyClick(Combo(4), Qt::Key_Down);
         CloseBy(way);
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!game->DialogOpen);
-        QCOMPARE(game->RestartRequested, way.endsWith("newgame"));
-        QCOMPARE(game->Players, game->PlayerSettings);
-        QCOMPARE(game->Players[1].Kind, pkOut);
-        QCOMPARE(game->Players[2], (PlayerSlot{pkHuman, bhNormal}));
-        QCOMPARE(game->Players[3], (PlayerSlot{pkComputer, bhCautious}));  // back in the game
-        QCOMPARE(game->Players[4], (PlayerSlot{pkComputer, bhNormal}));
-        QCOMPARE(int(game->ActiveCount), 4);
+        QVERIFY(!match().Paused());
+        // "Новая игра" starts a fresh game; every other way goes on.
+        QCOMPARE(match().GameNumber(), games + (way.endsWith("newgame") ? 1 : 0));
+        QCOMPARE(match().Players(), match().Settings());
+        QCOMPARE(match().KindOf(1), PlayerKind::Out);
+        QCOMPARE(match().Players()[2], (PlayerSlot{PlayerKind::Person, Behaviour::Normal}));
+        QCOMPARE(match().Players()[3], (PlayerSlot{PlayerKind::Computer, Behaviour::Cautious}));  // back in the game
+        QCOMPARE(match().Players()[4], (PlayerSlot{PlayerKind::Computer, Behaviour::Normal}));
+        QCOMPARE(match().InGameCount(), 4);
     }
 
     void fewerThanTwoPlayersKeepTheDialogOpen_data() { CloseWays(); }
@@ -376,8 +466,13 @@ private slots:
             ClickKind(p);
             ClickKind(p);  // computer -> human -> out
         }
-        QCOMPARE(Game::CountInPlay(game->PlayerSettings), 1);
-        const PlayerSlots running = game->Players;
+        // Only player 1 plays.
+        CheckKindShown(1, PlayerKind::Person);
+        for (int p : {2, 3, 4, 5})
+            CheckKindShown(p, PlayerKind::Out);
+        const PlayerSlots running = match().Players();
+        const PlayerSlots settings = match().Settings();
+        const uint32_t games = match().GameNumber();
         BoxAnswerer answer;
         answer.Arm();
         CloseBy(way);
@@ -386,54 +481,53 @@ private slots:
         QVERIFY(!answer.icon.isNull());
         QCOMPARE(answer.icon, answer.warning);
         QVERIFY(dialog->isVisible());
-        QVERIFY(game->DialogOpen);
-        QCOMPARE(game->Players, running);
-        QCOMPARE(int(game->ActiveCount), 5);
-        QCOMPARE(game->RestartRequested, way.endsWith("newgame"));
+        QVERIFY(match().Paused());
+        QCOMPARE(match().Players(), running);
+        QCOMPARE(match().Settings(), settings);
+        QCOMPARE(match().InGameCount(), 5);
+        QCOMPARE(match().GameNumber(), games);
     }
 
-    // "Новая игра" refused, a second player added, then "Продолжить": no fresh game.
+    // "Новая игра" refused, a second player added, then "Продолжить": no
+    // fresh game. A click on a kind forgets the fresh game asked for, and
+    // the match stays paused while the dialog shows.
     void aRefusedNewGameIsForgottenOnceAPlayerIsAdded()
     {
-        game->PlayerSettings[1].Kind = pkOut;
-        for (int p : {3, 4, 5})
-            game->PlayerSettings[p].Kind = pkOut;
+        StartWith(KindsFrom("-c---"));
+        const uint32_t games = match().GameNumber();
         ShowDialog();
         BoxAnswerer answer;
         answer.Arm();
         QTest::mouseClick(NewGameButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(answer.seen, 1, HangLimit);
-        QVERIFY(game->RestartRequested);
+        QVERIFY(dialog->isVisible());
         ClickKind(4);  // out -> computer
-        QVERIFY(!game->RestartRequested);
+        QVERIFY(match().Paused());
         QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!game->RestartRequested);
-        QCOMPARE(int(game->ActiveCount), 2);
-        QCOMPARE(game->Players[4].Kind, pkComputer);
+        QCOMPARE(match().GameNumber(), games);
+        QCOMPARE(match().InGameCount(), 2);
+        QCOMPARE(match().KindOf(4), PlayerKind::Computer);
     }
 
-    // The main window opens the dialog window-modal without waiting, and
-    // reads the flags when it has finished.
-    void anOpenedDialogFinishesWithTheFlagsSet()
+    // The main window opens the dialog window-modal without waiting; its
+    // close hands the settings to the match, which starts the fresh game.
+    void anOpenedDialogHandsOverAsItFinishes()
     {
         SettingsDialog& modal = *dialog;
-        game->DialogOpen = false;
+        QVERIFY(!match().Paused());
+        const uint32_t games = match().GameNumber();
         int finished = 0;
-        bool restartAtFinish = false;
-        connect(&modal, &QDialog::finished, this, [&] {
-            ++finished;
-            restartAtFinish = game->RestartRequested;
-        });
+        connect(&modal, &QDialog::finished, this, [&] { ++finished; });
         modal.open();
         QCOMPARE(modal.windowModality(), Qt::WindowModal);
         QVERIFY(modal.isVisible());
-        QVERIFY(game->DialogOpen);
+        QVERIFY(match().Paused());
         QCOMPARE(finished, 0);
         QTest::mouseClick(NewGameButton(), Qt::LeftButton);
         QCOMPARE(finished, 1);
-        QVERIFY(restartAtFinish);
-        QVERIFY(!game->DialogOpen);
+        QCOMPARE(match().GameNumber(), games + 1);
+        QVERIFY(!match().Paused());
         QVERIFY(!modal.isVisible());
     }
 
@@ -441,7 +535,9 @@ private slots:
     // and the buttons; a player who does not play has no list to stop at.
     void tabGoesColumnByColumn()
     {
-        game->PlayerSettings[3].Kind = pkOut;
+        PlayerSlots players = DefaultPlayerSettings;
+        players[3].kind = PlayerKind::Out;
+        StartWith(players);
         ShowDialog();
         // At the start Enter and Space go on, as Enter always did.
         QCOMPARE(QApplication::focusWidget(), ContinueButton());
@@ -474,12 +570,12 @@ private slots:
         TabTo(KindImage(2));
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(KindImage(2));
         QVERIFY(picture->state().focused);
-        const PlayerKind cycle[4] = {pkComputer, pkHuman, pkOut, pkComputer};
+        const PlayerKind cycle[4] = {PlayerKind::Computer, PlayerKind::Person, PlayerKind::Out,
+                                     PlayerKind::Computer};
         for (int press = 1; press <= 3; ++press) {
             QTest::keyClick(KindImage(2), Qt::Key(key));
-            QCOMPARE(game->PlayerSettings[2].Kind, cycle[press]);
             QCOMPARE(Shown(2), KindPicture(cycle[press]));
-            QCOMPARE(Combo(2)->isEnabled(), cycle[press] != pkOut);
+            QCOMPARE(Combo(2)->isEnabled(), cycle[press] != PlayerKind::Out);
             QCOMPARE(picture->text(QAccessible::Name), DialogKindName(2, cycle[press]));
             // Its name is also its text, wholly selected, as a reader says a new one.
             QAccessibleTextInterface* text = picture->textInterface();
@@ -493,12 +589,17 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), KindImage(2));
         }
         QVERIFY(dialog->isVisible());
-        QCOMPARE(game->PlayerSettings[2].Behaviour, bhNormal);
+        QCOMPARE(Combo(2)->currentIndex(), 1);  // still "Нормальное"
         // A held key steps once, not through the kinds.
         QTest::sendKeyEvent(QTest::KeyAction::Press, KindImage(2), Qt::Key(key), QString(), Qt::NoModifier);
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(KindImage(2), &repeat);
-        QCOMPARE(game->PlayerSettings[2].Kind, pkHuman);
+        CheckKindShown(2, PlayerKind::Person);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, KindImage(2), Qt::Key(key), QString(), Qt::NoModifier);
+        // The match takes what the keys chose as the dialog closes.
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(match().Settings()[2], (PlayerSlot{PlayerKind::Person, Behaviour::Normal}));
     }
 
     // A list says its player and its value, also as its text, wholly selected.
@@ -510,7 +611,7 @@ private slots:
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Поведение игрока 4"));
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Осторожное"));
         QTest::keyClick(Combo(4), Qt::Key_Down);
-        QCOMPARE(game->PlayerSettings[4].Behaviour, bhNormal);
+        QCOMPARE(Combo(4)->currentIndex(), 1);
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Нормальное"));
         QAccessibleTextInterface* text = list->textInterface();
         QCOMPARE(text->characterCount(), 10);
@@ -520,6 +621,9 @@ private slots:
         int start = -1, end = -1;
         text->selection(0, &start, &end);
         QCOMPARE(QPair(start, end), QPair(0, 10));
+        // The value told is the one the match takes as the dialog closes.
+        QTest::mouseClick(ContinueButton(), Qt::LeftButton);
+        QCOMPARE(match().Settings()[4].behaviour, Behaviour::Normal);
     }
 
     // A mouse user sees no focus frame and keeps the focus where it was;
@@ -561,31 +665,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Combo(3));
     }
 
-    // A real eliminated player, put out by the turn cycle, comes back on "Продолжить".
+    // A real eliminated player, put out by the count, comes back on "Продолжить".
     void anEliminatedPlayerComesBack()
     {
-        game->StartGame();
-        LoadBoard(*game, {
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "1........4",
-        });
-        game->NextTurn();  // players 2, 3 and 5 have no piece left
-        QCOMPARE(int(game->ActiveCount), 2);
-        QCOMPARE(game->Players[3].Kind, pkOut);
+        // Players 2, 3 and 5 have no piece left.
+        match().Start(BoardFrom({
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "..........",
+                          "1........4",
+                      }),
+                      DefaultPlayerSettings);
+        QCOMPARE(match().InGameCount(), 2);
+        QCOMPARE(match().KindOf(3), PlayerKind::Out);
+        const uint32_t games = match().GameNumber();
         ShowDialog();
         QTest::mouseClick(ContinueButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(game->Players[3], (PlayerSlot{pkComputer, bhCautious}));
-        QCOMPARE(int(game->ActiveCount), 5);
-        QVERIFY(!game->RestartRequested);
+        QCOMPARE(match().Players()[3], (PlayerSlot{PlayerKind::Computer, Behaviour::Cautious}));
+        QCOMPARE(match().InGameCount(), 5);
+        QCOMPARE(match().GameNumber(), games);
     }
 };
 
