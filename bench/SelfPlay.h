@@ -1,14 +1,14 @@
 #pragma once
 // Plays whole games without a window: every player is a computer, and the
-// match runs on a clock of its own that jumps straight to the next timer, so
+// match runs on a clock that jumps straight from one timer to the next, so
 // that the computer's half second and the move's pace cost nothing.
 
 #include "ComputerPlayer.h"
+#include "ManualClock.h"
 #include "Match.h"
 #include "MatchListener.h"
 #include "MoveAdvisor.h"
 #include "RandomSource.h"
-#include "Timer.h"
 
 #include <array>
 #include <cstdint>
@@ -27,21 +27,6 @@ private:
     std::mt19937 engine;
 };
 
-// Time that passes only from one timer to the next: RunNext moves the clock
-// to the timer due first and fires it.
-class HeadlessClock : public TimerSource {
-public:
-    std::unique_ptr<Timer> MakeTimer(std::function<void()> action, bool repeating, bool precise) override;
-    int64_t NowMs() const override { return now; }
-    // False when no timer runs.
-    bool RunNext();
-
-private:
-    struct HeadlessTimer;
-    std::vector<HeadlessTimer*> timers;
-    int64_t now = 0;
-};
-
 // Behaviour of each player 1..5; 0 leaves the slot out of the game.
 using Lineup = std::array<int, PlayerCount + 1>;
 
@@ -58,7 +43,8 @@ public:
     // Plays one game from the start to its end, or to TurnLimit moves.
     GameResult PlayGame(const Lineup& lineup, bool removeLosers = true);
 
-    HeadlessClock clock;
+    // Jumps straight to the next timer: the pace and the waits cost nothing.
+    ManualClock clock;
     MoveAdvisor advisor;
     Match match;
     ComputerPlayer computer;

@@ -14,7 +14,7 @@ void NextTurnFullBoard(benchmark::State& state)
     NullListener listener;
     FirstOfTies random;
     MoveAdvisor advisor(random);
-    HeadlessClock clock;
+    ManualClock clock;
     Match match(listener, advisor, clock);
     Board full;
     for (int y = 1; y <= BoardSize; ++y)
