@@ -64,6 +64,22 @@ void AddInnerBevel(ZoomLayout& layout, QFrame* panel, QSize size)
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(1);
 }
+
+// The raised panel at the top of a panel with its inner bevel and its
+// shadowed caption; the caption is given back as well.
+QFrame* MakeCaptionPanel(ZoomLayout& layout, QFrame* parent, QSize size, const QString& text, QWidget*& caption)
+{
+    auto* panel = new QFrame(parent);
+    layout.Place(panel, QRect(QPoint(6, 6), size));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AddInnerBevel(layout, panel, size);
+    auto* label = new ShadowLabel(text, panel);
+    layout.SetFont(label, DesignFont(27, true));
+    layout.Place(label, QRect(7, 7, size.width() - 14, size.height() - 14));
+    caption = label;
+    return panel;
+}
+
 // Runs an action once, right after the window's first exposure has been
 // painted.
 class FirstExposure : public QObject {
@@ -164,14 +180,7 @@ void MainWindow::CreateTurnPanel()
     turnPiece = new QLabel(turnPanel);
     layout.Place(turnPiece, QRect(6, 55, 121, 72));
     turnPiece->setScaledContents(true);
-    turnCaptionPanel = new QFrame(turnPanel);
-    layout.Place(turnCaptionPanel, QRect(6, 6, 121, 49));
-    turnCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(layout, turnCaptionPanel, QSize(121, 49));
-    auto* caption = new ShadowLabel(QStringLiteral("Играют"), turnCaptionPanel);
-    layout.SetFont(caption, DesignFont(27, true));
-    layout.Place(caption, QRect(7, 7, 121 - 14, 49 - 14));
-    turnCaption = caption;
+    turnCaptionPanel = MakeCaptionPanel(layout, turnPanel, QSize(121, 49), QStringLiteral("Играют"), turnCaption);
 }
 
 void MainWindow::CreateSelectionClip()
@@ -193,14 +202,7 @@ void MainWindow::CreateSettingsButton()
 void MainWindow::CreateScorePanel()
 {
     scorePanel = MakePanel(layout, this, QRect(52, 220, 263, 93), QFrame::Raised);
-    scoreCaptionPanel = new QFrame(scorePanel);
-    layout.Place(scoreCaptionPanel, QRect(6, 6, 251, 41));
-    scoreCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AddInnerBevel(layout, scoreCaptionPanel, QSize(251, 41));
-    auto* caption = new ShadowLabel(QStringLiteral("Счёт"), scoreCaptionPanel);
-    layout.SetFont(caption, DesignFont(27, true));
-    layout.Place(caption, QRect(7, 7, 251 - 14, 41 - 14));
-    scoreCaption = caption;
+    scoreCaptionPanel = MakeCaptionPanel(layout, scorePanel, QSize(251, 41), QStringLiteral("Счёт"), scoreCaption);
 
     scoreRow = new QFrame(scorePanel);
     layout.Place(scoreRow, QRect(6, 47, 251, 40));

@@ -2,7 +2,6 @@
 // Positions for the benchmarks, made the same way on every run.
 
 #include "Board.h"
-#include "MatchListener.h"
 #include "MoveRating.h"
 #include "RandomSource.h"
 
@@ -10,21 +9,7 @@
 #include <utility>
 #include <vector>
 
-// A screen that shows nothing.
-struct NullListener : MatchListener {
-    void NewGame() override {}
-    void CellChanged(CellPoint, uint8_t) override {}
-    void ScoreChanged(int, int32_t) override {}
-    void PlayerToMove(int) override {}
-    void PlayersOut(const std::vector<PlayerOut>&) override {}
-    void MoveSuggested(int, Move) override {}
-    void TurnHandedOver(int) override {}
-    void MoveMade(int, Move, MoveKind) override {}
-    void CapturesStarted(const CellList&) override {}
-    void TurnPassed() override {}
-    void GameEnded(GameEnd, int) override {}
-};
-
+// The first of the tied moves, every time.
 struct FirstOfTies : RandomSource {
     int32_t Draw(int32_t) override { return 1; }
 };

@@ -36,7 +36,22 @@ struct GameResult {
     bool Finished = false;  // ended by the rules, not by the turn limit
 };
 
-class SelfPlay : public MatchListener {
+// A listener that shows nothing.
+struct NullListener : MatchListener {
+    void NewGame() override {}
+    void CellChanged(CellPoint, uint8_t) override {}
+    void ScoreChanged(int, int32_t) override {}
+    void PlayerToMove(int) override {}
+    void PlayersOut(const std::vector<PlayerOut>&) override {}
+    void MoveSuggested(int, Move) override {}
+    void TurnHandedOver(int) override {}
+    void MoveMade(int, Move, MoveKind) override {}
+    void CapturesStarted(const CellList&) override {}
+    void TurnPassed() override {}
+    void GameEnded(GameEnd, int) override {}
+};
+
+class SelfPlay : public NullListener {
 public:
     explicit SelfPlay(RandomSource& random);
 
@@ -50,16 +65,7 @@ public:
     ComputerPlayer computer;
     int32_t TurnLimit = 20000;
 
-    void NewGame() override {}
-    void CellChanged(CellPoint, uint8_t) override {}
-    void ScoreChanged(int, int32_t) override {}
-    void PlayerToMove(int) override {}
-    void PlayersOut(const std::vector<PlayerOut>&) override {}
-    void MoveSuggested(int, Move) override {}
-    void TurnHandedOver(int) override {}
     void MoveMade(int, Move, MoveKind) override { ++result.Turns; }
-    void CapturesStarted(const CellList&) override {}
-    void TurnPassed() override {}
     void GameEnded(GameEnd, int winner) override { result.Winner = winner; }
 
 private:
