@@ -1,79 +1,96 @@
 #include "CommandLine.h"
 
-#include "ConsoleLanguage.h"
 #include "DisplayCheck.h"
+#include "Language.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace {
+
+// The text in the user's language, marked for the catalogues with
+// QT_TRANSLATE_NOOP("CommandLine", ...).
+QString Say(const char* source)
+{
+    return ConsoleText("CommandLine", source);
+}
+
+void Print(std::FILE* stream, const QString& text)
+{
+    // Qt writes UTF-8 on every Unix; so does this.
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
 
 QString CannotOpen(const QList<DisplayTried>& tried)
 {
     QStringList names;
     for (const DisplayTried& display : tried) {
         if (display.kind == DisplayTried::X11)
-            names << Say(QStringLiteral("display %1"), QStringLiteral("дисплей %1")).arg(display.name);
+            names << Say(QT_TRANSLATE_NOOP("CommandLine", "display %1")).arg(display.name);
         else if (display.kind == DisplayTried::Wayland)
-            names << Say(QStringLiteral("Wayland display %1"), QStringLiteral("дисплей Wayland %1")).arg(display.name);
+            names << Say(QT_TRANSLATE_NOOP("CommandLine", "Wayland display %1")).arg(display.name);
         else
-            names << Say(QStringLiteral("platform %1"), QStringLiteral("платформу %1")).arg(display.name);
+            names << Say(QT_TRANSLATE_NOOP("CommandLine", "platform %1")).arg(display.name);
     }
-    return Say(QStringLiteral("ovilane: cannot open %1\n"), QStringLiteral("ovilane: не удаётся открыть %1\n"))
-        .arg(names.join(Say(QStringLiteral(" or "), QStringLiteral(" или "))));
+    return Say(QT_TRANSLATE_NOOP("CommandLine", "ovilane: cannot open %1\n"))
+        .arg(names.join(Say(QT_TRANSLATE_NOOP("CommandLine", " or "))));
 }
 
-struct OptionText {
-    const char* english;  // the option as the usage shows it, two spaces, what it does
-    const char* russian;
-};
-
-// The usage in both languages; the parser's own help text is English only.
+// The usage; the parser's own help text would come from Qt's catalogues,
+// which are not loaded before the application exists.
 QString Usage()
 {
-    static const OptionText options[] = {
-        {"-h, --help  Show this help and exit.", "-h, --help  Показать эту справку и выйти."},
-        {"-v, --version  Show the version and exit.", "-v, --version  Показать версию и выйти."},
-        {"--platform <name>  Qt's window system plugin.", "--platform <имя>  Модуль оконной системы Qt."},
-        {"--display <display>  The X display to open.", "--display <дисплей>  X-дисплей, на котором открыть окно."},
+    // Each option as the usage shows it, two spaces, what it does.
+    static const char* const options[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "-h, --help  Show this help and exit."),
+        QT_TRANSLATE_NOOP("CommandLine", "-v, --version  Show the version and exit."),
+        QT_TRANSLATE_NOOP("CommandLine", "--platform <name>  Qt's window system plugin."),
+        QT_TRANSLATE_NOOP("CommandLine", "--display <display>  The X display to open."),
     };
-    const bool russian = ConsoleInRussian();
-    QString usage = russian ? QStringLiteral("Использование: ovilane [параметры]\n"
-                                             "Ovilane — настольная игра для двух–пяти игроков, людей или компьютера,\n"
-                                             "на поле десять на десять клеток. Настройки делаются в окне игры.\n\n"
-                                             "Параметры:\n")
-                            : QStringLiteral("Usage: ovilane [options]\n"
-                                             "Ovilane, a board game for two to five players, people or the computer,\n"
-                                             "on a board of ten by ten cells. Settings are made in the game window.\n\n"
-                                             "Options:\n");
-    for (const OptionText& o : options) {
-        const QString line = QString::fromUtf8(russian ? o.russian : o.english);
+    QString usage = Say(QT_TRANSLATE_NOOP("CommandLine",
+                                          "Usage: ovilane [options]\n"
+                                          "Ovilane, a board game for two to five players, people or the computer,\n"
+                                          "on a board of ten by ten cells. Settings are made in the game window.\n\n"
+                                          "Options:\n"));
+    for (const char* option : options) {
+        const QString line = Say(option);
         const qsizetype gap = line.indexOf(QLatin1String("  "));
         usage += QStringLiteral("  ") + line.left(gap).leftJustified(22) + line.mid(gap + 2) + QLatin1Char('\n');
     }
     return usage;
 }
 
-// The parser's complaint, in the console's language.
+QString Quoted(const QString& name)
+{
+    return Say(QT_TRANSLATE_NOOP("CommandLine", "'%1'")).arg(name);
+}
+
+// The parser's complaint, in the user's language.
 QString ParseError(const QCommandLineParser& parser)
 {
     if (!parser.positionalArguments().isEmpty())
-        return Say(QStringLiteral("Unexpected argument '%1'."), QStringLiteral("Лишний аргумент «%1».")).arg(parser.positionalArguments().first());
-    const QString english = parser.errorText();
-    if (!ConsoleInRussian())
-        return english;
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument %1.")).arg(Quoted(parser.positionalArguments().first()));
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.size() == 1)
-        return QStringLiteral("Неизвестный параметр «%1».").arg(unknown.first());
-    if (unknown.size() > 1)
-        return QStringLiteral("Неизвестные параметры: «%1».").arg(unknown.join(QStringLiteral("», «")));
-    // Otherwise a value is missing or not wanted: Qt names the option in quotes.
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "Unknown option %1.")).arg(Quoted(unknown.first()));
+    if (unknown.size() > 1) {
+        QStringList quoted;
+        for (const QString& name : unknown)
+            quoted << Quoted(name);
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "Unknown options: %1.")).arg(quoted.join(QStringLiteral(", ")));
+    }
+    // Otherwise a value is missing or not wanted: Qt's own English names
+    // the option in quotes.
+    const QString english = parser.errorText();
     const QString option = QRegularExpression(QStringLiteral("'(.*)'")).match(english).captured(1);
     if (english.startsWith(QLatin1String("Missing value")))
-        return QStringLiteral("Нет значения после «%1».").arg(option);
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "Missing value after %1.")).arg(Quoted(option));
     if (english.startsWith(QLatin1String("Unexpected value")))
-        return QStringLiteral("Лишнее значение после «%1».").arg(option);
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after %1.")).arg(Quoted(option));
     return english;
 }
 
@@ -112,8 +129,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     }
     if (const std::optional<QList<DisplayTried>> dead = DeadDisplays(argc, argv)) {
         if (dead->isEmpty())
-            Print(stderr, Say(QStringLiteral("ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"),
-                              QStringLiteral("ovilane: нужен графический сеанс: не заданы ни DISPLAY, ни WAYLAND_DISPLAY\n")));
+            Print(stderr, Say(QT_TRANSLATE_NOOP("CommandLine",
+                                                "ovilane: needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set\n")));
         else
             Print(stderr, CannotOpen(*dead));
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line, answered before any window or application object
 // exists, so that the usage, the version and the word that there is no
-// display all come without one, in the console's language.
+// display all come without one, in the user's language.
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "MessageBoxIcon.h"
 #include "BoardCanvas.h"
 #include "QuitWithoutTeardown.h"
-#include "RussianButtons.h"
+#include "MessageBoxButtons.h"
 #include "ScaledArt.h"
 #include "SettingsDialog.h"
 #include "ShadowLabel.h"
@@ -173,14 +173,14 @@ void MainWindow::CreateStatisticsLines()
     layout.PlaceSized(tiesLine, QPoint(512, 388));
 }
 
-// The piece of the player to move under the caption "Играют".
+// The piece of the player to move under the caption "Playing".
 void MainWindow::CreateTurnPanel()
 {
     turnPanel = MakePanel(layout, this, QRect(284, 32, 133, 133), QFrame::Raised);
     turnPiece = new QLabel(turnPanel);
     layout.Place(turnPiece, QRect(6, 55, 121, 72));
     turnPiece->setScaledContents(true);
-    turnCaptionPanel = MakeCaptionPanel(layout, turnPanel, QSize(121, 49), QStringLiteral("Играют"), turnCaption);
+    turnCaptionPanel = MakeCaptionPanel(layout, turnPanel, QSize(121, 49), tr("Playing", "caption over the piece of the player to move"), turnCaption);
 }
 
 void MainWindow::CreateSelectionClip()
@@ -193,16 +193,16 @@ void MainWindow::CreateSelectionClip()
 
 void MainWindow::CreateSettingsButton()
 {
-    settingsButton = new QPushButton(QStringLiteral("Настройка"), this);
+    settingsButton = new QPushButton(tr("Settings"), this);
     layout.Place(settingsButton, QRect(512, 332, 97, 37));
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
 }
 
-// The scores of the five players in their colours under the caption "Счёт".
+// The scores of the five players in their colours under the caption "Score".
 void MainWindow::CreateScorePanel()
 {
     scorePanel = MakePanel(layout, this, QRect(52, 220, 263, 93), QFrame::Raised);
-    scoreCaptionPanel = MakeCaptionPanel(layout, scorePanel, QSize(251, 41), QStringLiteral("Счёт"), scoreCaption);
+    scoreCaptionPanel = MakeCaptionPanel(layout, scorePanel, QSize(251, 41), tr("Score"), scoreCaption);
 
     scoreRow = new QFrame(scorePanel);
     layout.Place(scoreRow, QRect(6, 47, 251, 40));
@@ -225,7 +225,7 @@ void MainWindow::CreateScorePanel()
 
 void MainWindow::CreateHintButton()
 {
-    hintButton = new QPushButton(QStringLiteral("Подсказка"), this);
+    hintButton = new QPushButton(tr("Hint"), this);
     layout.Place(hintButton, QRect(612, 332, 93, 37));
 }
 
@@ -365,11 +365,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 bool MainWindow::ConfirmQuit()
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ovilane"),
-                                QStringLiteral("Желаете выйти из программы?"), QMessageBox::Yes | QMessageBox::Cancel, this);
+                                tr("Do you want to quit the game?"), QMessageBox::Yes | QMessageBox::Cancel, this);
     GiveScaledIcon(*box);
     box->setDefaultButton(QMessageBox::Yes);
     DialogWithCloseOnly(*box);
-    SetRussianButtonTexts(*box);
+    WordButtons(*box);
     const bool yes = box->exec() == QMessageBox::Yes;
     DeleteHiddenWindow(box);
     return yes;

@@ -6,7 +6,7 @@
 #include "FocusFrame.h"
 #include "GlyphButton.h"
 #include "MessageBoxIcon.h"
-#include "RussianButtons.h"
+#include "MessageBoxButtons.h"
 #include "ScaledArt.h"
 
 #include <QCheckBox>
@@ -170,7 +170,7 @@ SettingsDialog::SettingsDialog(Match& match, const std::array<QPixmap, 6>& cellI
 {
     DialogWithCloseOnly(*this, DialogPlace::ScreenCentre);
     setObjectName("settingsDialog");
-    setWindowTitle(QStringLiteral("Настройка игроков"));
+    setWindowTitle(tr("Player settings"));
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
     QFont dialogFont(QStringLiteral("Arial Cyr"));
@@ -223,7 +223,7 @@ void SettingsDialog::CreatePlayerColumns()
 
 void SettingsDialog::CreateBehaviourCaption()
 {
-    behaviourCaption = new QLabel(QStringLiteral("Поведение"), this);
+    behaviourCaption = new QLabel(tr("Behaviour"), this);
     behaviourCaption->setObjectName("behaviourCaption");
     behaviourCaption->setGeometry(4, 124, 66, 16);
 }
@@ -231,7 +231,7 @@ void SettingsDialog::CreateBehaviourCaption()
 void SettingsDialog::CreateRemovalBox()
 {
     // Made before the lists, though it comes after them in the tab order.
-    removeLosersBox = new QCheckBox(QStringLiteral("Выносить проигравших с поля?"), this);
+    removeLosersBox = new QCheckBox(tr("Take the losers off the board?"), this);
     removeLosersBox->setObjectName("removeLosers");
     removeLosersBox->setGeometry(4, 172, 225, 17);
     removeLosersBox->setChecked(true);
@@ -252,7 +252,7 @@ void SettingsDialog::CreateBehaviourLists()
         box->setStyle(listStyle);
         box->setFont(listFont);
         box->setEditable(false);
-        box->addItems({QStringLiteral("Осторожное"), QStringLiteral("Нормальное"), QStringLiteral("Агрессивное")});
+        box->addItems({tr("Cautious"), tr("Normal"), tr("Aggressive")});
         box->setMaxVisibleItems(3);
         // The rows keep the items' height of 14 pixels: the menu-like rows
         // that some styles give a list would take the style's own height.
@@ -268,15 +268,15 @@ void SettingsDialog::CreateBehaviourLists()
     }
 }
 
-// "Новая игра" and "Продолжить"; their glyphs come with the art.
+// "New game" and "Continue"; their glyphs come with the art.
 void SettingsDialog::CreateButtons()
 {
-    newGameButton = new GlyphButton(QStringLiteral("Новая игра"), QPixmap(), this);
+    newGameButton = new GlyphButton(tr("New game"), QPixmap(), this);
     newGameButton->setObjectName("newGame");
     newGameButton->setGeometry(120, 200, 120, 40);
     connect(newGameButton, &GlyphButton::clicked, this, [this] { StartNewGame(); });
 
-    continueButton = new GlyphButton(QStringLiteral("Продолжить"), QPixmap(), this);
+    continueButton = new GlyphButton(tr("Continue"), QPixmap(), this);
     continueButton->setObjectName("continue");
     continueButton->setGeometry(252, 200, 120, 40);
     connect(continueButton, &GlyphButton::clicked, this, [this] { ContinueGame(); });
@@ -382,11 +382,11 @@ void SettingsDialog::ContinueGame()
 bool SettingsDialog::AcceptSettings()
 {
     if (CountInPlay(edited) < 2) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
-                        QStringLiteral("Играть должны не менее 2-х игроков!"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                        tr("At least two players must play!"), QMessageBox::Ok, this);
         GiveScaledIcon(box);
         DialogWithCloseOnly(box);
-        SetRussianButtonTexts(box);
+        WordButtons(box);
         box.exec();
         return false;
     }

@@ -31,9 +31,9 @@ public:
     void StoreBehaviour(QObject* sender);
     // Stores whether the players who lost are taken off the board.
     void StoreRemoval();
-    // "Новая игра": ask for a fresh game and close.
+    // "New game": ask for a fresh game and close.
     void StartNewGame();
-    // "Продолжить": close.
+    // "Continue": close.
     void ContinueGame();
 
     // At least two players must play.

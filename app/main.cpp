@@ -4,16 +4,15 @@
 #include "AccessFactory.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "Platform.h"
-#include "QtTranslation.h"
 #include "ScaledArt.h"
 #include "SettingsDialog.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -33,7 +32,8 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         PrepareScaledArt(screen->devicePixelRatio());
     std::future<QList<QImage>> iconRead = ReadWindowIconMeanwhile();
-    const auto qtRussian = InstallQtRussian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Every text in the user's language, before the first widget is made.
+    const auto catalogue = InstallCatalogue();
     // The layout is measured in Arial; Liberation Sans has the same metrics.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial cyr"), arial);

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from atspi import Client  # noqa: E402
 from endtoend import Program  # noqa: E402
 from screenreader import ScreenReader, Utterance, wait_quiet  # noqa: E402
-from xsession import Failure, XSession, wait_until  # noqa: E402
+from xsession import RUSSIAN, Failure, XSession, wait_until  # noqa: E402
 
 GAME_LIMIT = 2400  # seconds; a guard, not a measure
 CELL = re.compile(r"^[АБВГДЕЖЗИК](10|[1-9]):")
@@ -263,7 +263,7 @@ def keep(game, folder):
 
 
 def run(args):
-    with XSession("speech-delay") as s:
+    with XSession("speech-delay", locale=RUSSIAN) as s:
         s.start()
         reader = ScreenReader(s, real_length=True).start()
         s.env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})

@@ -34,7 +34,7 @@ DialogTitleBar::DialogTitleBar(QWidget* dialog) : QWidget(dialog), dialog(*dialo
     setObjectName(QStringLiteral("DialogTitleBar"));
     setFixedHeight(HeightFor(*dialog));
     closeButton->setObjectName(QStringLiteral("DialogCloseButton"));
-    closeButton->setAccessibleName(QStringLiteral("Закрыть"));
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setAutoRaise(true);
     closeButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));

@@ -47,18 +47,18 @@ struct Move {
 };
 constexpr Move NoMove{};
 
+// Each player's colour; the screen names the players after them.
 struct PlayerInfoEntry {
-    const char* name;  // UTF-8
-    uint32_t color;    // $00BBGGRR
+    uint32_t color;  // $00BBGGRR
 };
 
 inline constexpr std::array<PlayerInfoEntry, PlayerCount + 1> PlayerInfo{{
-    {"", 0},
-    {"Синие", 0xFF0000},
-    {"Красные", 0x0000FF},
-    {"Фиолетовые", 0xFF00FF},
-    {"Зелёные", 0x00FF00},
-    {"Жёлтые", 0x00FFFF},
+    {0},
+    {0xFF0000},
+    {0x0000FF},
+    {0xFF00FF},
+    {0x00FF00},
+    {0x00FFFF},
 }};
 
 inline constexpr std::array<CellPoint, PlayerCount + 1> StartCells{{

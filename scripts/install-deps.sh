@@ -20,8 +20,10 @@ PACKAGES=(
   sway wtype grim
   # the harness reads the screen through libX11 itself
   libx11-6
-  # Qt's own texts in Russian (the program loads them at start)
-  qt6-translations-l10n
+  # the catalogues of the program's texts: lupdate and lrelease, and Qt's CMake for them (Qt6LinguistTools)
+  qt6-l10n-tools qt6-tools-dev
+  # the locales the tests run the program under, and the manual page in each language
+  locales man-db
   # the accessibility bus, its Python client and a private D-Bus session
   at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
   # the screen reader itself, its speech server, and speech of real length for the delay measurement
@@ -40,18 +42,43 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The locales the tests choose the program's language by.
+LOCALES=(ru_RU.UTF-8 en_US.UTF-8 de_DE.UTF-8)
+missing_locales=()
+for l in "${LOCALES[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}"; then
+    missing_locales+=("$l")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
   exit 0
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Run as root: apt-get update && apt-get install -y ${missing[*]}" >&2
+  [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}" >&2
+  [ ${#missing[@]} -eq 0 ] || echo "Run as root: apt-get update && apt-get install -y ${missing[*]}" >&2
+  [ ${#missing_locales[@]} -eq 0 ] || echo "Missing locales: ${missing_locales[*]} (run this script as root to generate them)" >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-# Another install (a second clone's, a package manager's) may hold the lock.
-apt-get -o DPkg::Lock::Timeout=600 update -qq
-apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  # Another install (a second clone's, a package manager's) may hold the lock.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "Generating locales: ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    if ! grep -q "^${l} UTF-8" /etc/locale.gen 2>/dev/null; then
+      if grep -q "^# *${l} UTF-8" /etc/locale.gen 2>/dev/null; then
+        sed -i "s/^# *${l} UTF-8/${l} UTF-8/" /etc/locale.gen
+      else
+        echo "${l} UTF-8" >> /etc/locale.gen
+      fi
+    fi
+  done
+  locale-gen >/dev/null
+fi

@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "endtoend"))
 from endtoend import Board, Program, blue_to_move  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 
 def players_turn(program, board):
@@ -137,7 +137,7 @@ def main():
     if not os.access(args.program, os.X_OK):
         print("screenshot.py: no program at %s (build the project first)" % args.program, file=sys.stderr)
         return 1
-    with XSession("screenshot") as session:
+    with XSession("screenshot", locale=RUSSIAN) as session:
         try:
             session.start()
             argv = [os.path.abspath(args.program)]

@@ -1,5 +1,7 @@
 #include "BoardBanners.h"
 
+#include "PlayerWords.h"
+
 #include "BoardCanvas.h"
 #include "BoardScene.h"
 
@@ -59,8 +61,8 @@ void BoardBanners::ShowPlayersOut(const std::vector<PlayerOut>& out)
         const int total = static_cast<int>(out.size()) * (fm.height() + 30);
         int y = height / 2 - total / 2;
         for (const PlayerOut& player : out) {
-            const QString text = QString::fromUtf8(PlayerInfo[player.player].name)
-                                 + (player.shutIn ? QStringLiteral(" закрыты!") : QStringLiteral(" разбиты!"));
+            const QString text = player.shutIn ? tr("%1 is shut in!").arg(PlayerName(player.player))
+                                               : tr("%1 is smashed!").arg(PlayerName(player.player));
             const int x = width / 2 - fm.horizontalAdvance(text) / 2;
             DrawShadowed(painter, x, y, text, Qt::white);
             y += fm.height() + 30;
@@ -94,8 +96,9 @@ void BoardBanners::ShowWinner(GameEnd end, int winner)
     const int height = canvas.CanvasSize().height();
     QPainter painter(&canvas.Canvas());
     painter.setFont(Font(64));
-    // The full board's title keeps the space before the name's line.
-    const QString title = end == GameEnd::BoardFull ? QStringLiteral("Победили ") : QStringLiteral("Победили");
+    // The full board's title may end in a space (the Russian one does),
+    // which moves it half a space to the left.
+    const QString title = end == GameEnd::BoardFull ? tr("Winner:", "title over the full board") : tr("Winner:");
     const int h = painter.fontMetrics().height();
     int y = height / 3 - h / 2;
     int x = width / 2 - painter.fontMetrics().horizontalAdvance(title) / 2;
@@ -103,7 +106,7 @@ void BoardBanners::ShowWinner(GameEnd end, int winner)
 
     y += h + 20;
     painter.setFont(Font(54));
-    const QString name = QString::fromUtf8(PlayerInfo[winner].name) + QLatin1Char('!');
+    const QString name = tr("%1!", "the winner's name under the title").arg(PlayerName(winner));
     x = width / 2 - painter.fontMetrics().horizontalAdvance(name) / 2;
     DrawShadowed(painter, x, y, name, FromColorRef(PlayerInfo[winner].color));
     painter.end();

@@ -19,7 +19,7 @@ class BoardBanners : public QObject {
 public:
     BoardBanners(Match& match, BoardScene& scene, BoardCanvas& canvas, QObject* parent = nullptr);
 
-    // "Красные разбиты!", "Синие закрыты!", one line each; the turn waits
+    // "Red is smashed!", "Blue is shut in!", one line each; the turn waits
     // MessagesMs, then the board is drawn anew.
     void ShowPlayersOut(const std::vector<PlayerOut>& out);
     void ShowWinner(GameEnd end, int winner);

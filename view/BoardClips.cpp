@@ -4,7 +4,7 @@
 #include "BoardGeometry.h"
 #include "DialogFrame.h"
 #include "MessageBoxIcon.h"
-#include "RussianButtons.h"
+#include "MessageBoxButtons.h"
 #include "ScaledArt.h"
 
 #include <QMessageBox>
@@ -175,7 +175,7 @@ void BoardClips::ReportError(const QString& text)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ovilane"), text, QMessageBox::Ok, &window);
     GiveScaledIcon(box);
     DialogWithCloseOnly(box);
-    SetRussianButtonTexts(box);
+    WordButtons(box);
     box.exec();
 }
 

@@ -175,8 +175,8 @@ void BoardView::PlayersOut(const std::vector<PlayerOut>& out)
 void BoardView::MoveSuggested(int, Move suggestion)
 {
     const Ratings& ratings = scene.Advice().LastRatings();
-    SetLine(w.ratedLine, QStringLiteral("Рассмотрено %1 ходов").arg(ratings.moves.size()));
-    SetLine(w.tiesLine, QStringLiteral("Лучших вариантов: %1 шт.").arg(ratings.ties));
+    SetLine(w.ratedLine, tr("%n move(s) considered", nullptr, static_cast<int>(ratings.moves.size())));
+    SetLine(w.tiesLine, tr("%n best-rated move(s)", nullptr, static_cast<int>(ratings.ties)));
     scene.Suggest(suggestion);
 }
 

@@ -22,7 +22,7 @@ import time
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 from endtoend import Program, five_computers  # noqa: E402
 from atspi import start_session_bus  # noqa: E402
 
@@ -85,7 +85,7 @@ def main():
     args = parser.parse_args()
     listener_kind = args.listener or ("orca" if shutil.which("orca") else "atspi")
 
-    with XSession("access-cost") as s:
+    with XSession("access-cost", locale=RUSSIAN) as s:
         s.start()
         start_session_bus(s)
         # Qt 6.4 asks the session bus for the accessibility bus.

@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "endtoend"))
 import xread  # noqa: E402
-from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, XSession, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, Image, XSession, wait_until  # noqa: E402
 from endtoend import LEFTS, START_CELLS, TOPS, Program, five_computers, read_cell  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -129,7 +129,7 @@ def start_figures(program_path, yard_path, scale, runs):
     see the same machine, and the game's memory once its selection loop
     (blue's only piece is the suggestion) plays."""
     size = (int(SCREEN_W * scale), int(SCREEN_H * scale))
-    with XSession("metrics-%g" % scale) as s:
+    with XSession("metrics-%g" % scale, locale=RUSSIAN) as s:
         s.start(size=size)
         game_times, yard_times = [], []
         for _ in range(runs):
@@ -188,7 +188,7 @@ def main():
     if args.minute <= 0:
         return 0
 
-    with XSession("metrics") as s:
+    with XSession("metrics", locale=RUSSIAN) as s:
         s.start()
         # A person to move: the first game starts with player 1 a person.
         yard = s.spawn([yard_path], "yardstick.log")

@@ -23,7 +23,7 @@ import warnings
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 
 def start_session_bus(s):
@@ -303,7 +303,7 @@ def nothing_undescribed(client, app):
 
 
 def run(args):
-    with XSession("atspi") as s:
+    with XSession("atspi", locale=RUSSIAN) as s:
         try:
             client, app, _ = start_program(s, args.build_dir)
             board = read_the_board(client, app)

@@ -25,7 +25,7 @@ import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, XSession, exit_status, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, SCREEN_H, SCREEN_W, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 # Cell rectangles on the board: column lefts and row tops, 35 x 35 each.
 LEFTS = [30, 75, 120, 165, 210, 254, 299, 344, 389, 434]
@@ -290,7 +290,7 @@ def check_centred(s, window):
 def reported_session(name, artifacts):
     """An X session whose failure is reported with the program's output and
     a screenshot before it is closed."""
-    with XSession(name) as s:
+    with XSession(name, locale=RUSSIAN) as s:
         try:
             yield s
         except Exception:

@@ -22,7 +22,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import START_CELLS, Program, check  # noqa: E402
 from screenreader import ScreenReader, wait_quiet  # noqa: E402
-from xsession import XSession, exit_status  # noqa: E402
+from xsession import RUSSIAN, XSession, exit_status  # noqa: E402
 
 COLUMNS = "АБВГДЕЖЗИК"
 CELL = re.compile(r"([%s])(10|[1-9]):" % COLUMNS)
@@ -124,7 +124,7 @@ def escape_asks(s, reader, program):
 
 
 def run(args):
-    with XSession("orca") as s:
+    with XSession("orca", locale=RUSSIAN) as s:
         reader = None
         try:
             reader, program = start(s, args.program)

@@ -33,7 +33,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xread  # noqa: E402
 from endtoend import START_CELLS, Board, check, install_into  # noqa: E402
-from xsession import HANG_LIMIT, Failure, Image, NotReady, exit_status, stop_group, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, Image, NotReady, exit_status, stop_group, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.ovilane.Ovilane"
@@ -257,7 +257,7 @@ class Installed:
         elsewhere = os.path.join(work, "elsewhere")
         os.mkdir(elsewhere)
         self.out, self.err = open(os.path.join(work, "stdout"), "w"), open(os.path.join(work, "stderr"), "w")
-        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime}
+        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime, "LANG": RUSSIAN}
         # The sanitizer build's options reach the program under test.
         env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         self.proc = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=elsewhere, env=env,

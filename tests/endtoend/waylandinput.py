@@ -38,7 +38,7 @@ sys.path.insert(0, HERE)
 from endtoend import LEFTS, START_CELLS, TOPS, Board, Program, blue_to_move, check  # noqa: E402
 import wayland  # noqa: E402
 from wayland import HEIGHT, WIDTH, Installed, Weston, report_failure  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, wait_until  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 # The X screen reaches past weston's window, so the pointer can leave it.
@@ -359,7 +359,7 @@ def game_goes_on(seat, game):
 
 def run(args):
     work = tempfile.mkdtemp(prefix="ovilane-wayland-input-")
-    x = XSession("wayland-input")
+    x = XSession("wayland-input", locale=RUSSIAN)
     weston = Weston(work, x)
     program = None
     try:

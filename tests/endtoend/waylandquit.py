@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from endtoend import check, install_into  # noqa: E402
 from wayland import Installed, Weston, report_failure  # noqa: E402
 from waylandinput import SCREEN, Seat  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 # From Return to the process gone. The sanitizer build also checks for
 # leaks on its way out, which takes longer.
@@ -50,7 +50,7 @@ class Started(Installed):
         self.program_dir = os.path.join(prefix, "lib", "games", "ovilane")
         os.mkdir(work)
         self.out, self.err = open(os.path.join(work, "stdout"), "w"), open(os.path.join(work, "stderr"), "w")
-        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime}
+        env = {"WAYLAND_DISPLAY": weston.socket, "XDG_RUNTIME_DIR": weston.runtime, "LANG": RUSSIAN}
         env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
         self.proc = subprocess.Popen([os.path.join(prefix, "games", "ovilane")], cwd=work, env=env,
                                      stdout=self.out, stderr=self.err, start_new_session=True)
@@ -101,7 +101,7 @@ def quit_once(seat, program):
 
 def run(args):
     work = tempfile.mkdtemp(prefix="ovilane-wayland-quit-")
-    x = XSession("wayland-quit")
+    x = XSession("wayland-quit", locale=RUSSIAN)
     weston = Weston(work, x)
     program = None
     late = []

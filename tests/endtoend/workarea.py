@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
 import xread  # noqa: E402
 from endtoend import MAIN_TITLE  # noqa: E402
-from xsession import HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
+from xsession import RUSSIAN, HANG_LIMIT, Failure, XSession, exit_status, wait_until  # noqa: E402
 
 SCALES = ("1", "1.25", "1.5", "1.75", "2")
 # Odd sizes: every scale above rounds somewhere.
@@ -93,7 +93,7 @@ def client_sizes(s, proc, scale):
 
 def run(args):
     for scale in SCALES:
-        fits(XSession("workarea"), scale, args.program)
+        fits(XSession("workarea", locale=RUSSIAN), scale, args.program)
 
 
 def main():

@@ -107,9 +107,15 @@ def stop_group(proc, grace=5):
         proc.wait(timeout=5)
 
 
+# The locale of the design: the program's words and pixels under it are the
+# ones the tests read. A test that reads them says so itself.
+RUSSIAN = "ru_RU.UTF-8"
+
+
 class XSession:
-    def __init__(self, name, keep_dir=None):
+    def __init__(self, name, keep_dir=None, locale="C.UTF-8"):
         self.dir = tempfile.mkdtemp(prefix="ovilane-%s-" % name)
+        self.locale = locale
         self.keep_dir = keep_dir
         self.procs = []
         self.display = None
@@ -169,7 +175,7 @@ class XSession:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_RUNTIME_DIR": self.dir,
             "DISPLAY": self.display,
-            "LANG": "C.UTF-8",
+            "LANG": self.locale,
             "QT_QPA_PLATFORM": "xcb",
             # No session bus but one a test starts itself. Without an
             # address, D-Bus would fork the program to launch one for the

@@ -95,7 +95,6 @@ private slots:
         QCOMPARE(t.match.State(), TurnState::NotStarted);
         QCOMPARE(t.match.PlayerToMove(), 0);
         QCOMPARE(t.match.GameNumber(), 0u);
-        QCOMPARE(QString::fromUtf8(PlayerInfo[4].name), QStringLiteral("Зелёные"));
     }
 
     // A fresh game from the settings: the players in it on their start cells.

@@ -143,7 +143,6 @@ private slots:
                       KindsFrom("hh-h-"), 1);
         QVERIFY(t.match.IsOver());
         QCOMPARE(t.listener.ended, (std::vector<RecordingListener::Ended>{{GameEnd::BoardFull, 2}}));
-        QCOMPARE(QString::fromUtf8(PlayerInfo[2].name), QStringLiteral("Красные"));
         QCOMPARE(PlayerInfo[2].color, 0x0000FFu);
         QVERIFY(t.listener.out.empty());
         QCOMPARE(t.clock.RunAll(), 0);

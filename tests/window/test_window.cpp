@@ -10,7 +10,7 @@
 #include "MainWindow.h"
 #include "BoardCanvas.h"
 #include "BoardGeometry.h"
-#include "QtTranslation.h"
+#include "Language.h"
 #include "SettingsDialog.h"
 #include "Waits.h"
 
@@ -103,8 +103,8 @@ private slots:
     void layOutForSize();
     void firstGameAtTheFirstShowingOnly();
     void exitQuestionOnEveryWayOfClosing();
-    void exitQuestionInRussian_data();
-    void exitQuestionInRussian();
+    void exitQuestionInTheUsersLanguage_data();
+    void exitQuestionInTheUsersLanguage();
     void freshGameDiscardsTheOldMovesConversions();
 };
 
@@ -318,22 +318,32 @@ void TestWindow::exitQuestionOnEveryWayOfClosing()
     QCOMPARE(yes.boxes, 1);
 }
 
-void TestWindow::exitQuestionInRussian_data()
+void TestWindow::exitQuestionInTheUsersLanguage_data()
 {
-    QTest::addColumn<bool>("translationFound");
-    QTest::newRow("Qt's translation found") << true;
-    QTest::newRow("no translation") << false;
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia)
+                             << QStringLiteral("Желаете выйти из программы?")
+                             << QStringList{QStringLiteral("Да"), QStringLiteral("Отмена")};
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringLiteral("Do you want to quit the game?")
+                             << QStringList{QStringLiteral("Cancel"), QStringLiteral("Yes")};
+    // No catalogue of its own: English.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("Do you want to quit the game?")
+                            << QStringList{QStringLiteral("Cancel"), QStringLiteral("Yes")};
 }
 
-void TestWindow::exitQuestionInRussian()
+// The question and its buttons come from the program's catalogue, without
+// mnemonics, whatever Qt's own catalogues would say.
+void TestWindow::exitQuestionInTheUsersLanguage()
 {
-    QFETCH(bool, translationFound);
-    const QTemporaryDir empty;
-    const auto qtRussian =
-        InstallQtRussian(translationFound ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : empty.path());
-    QCOMPARE(qtRussian != nullptr, translationFound);
-    // Qt's own texts follow the translation, the question's buttons do not.
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") == QStringLiteral("Отмена"), translationFound);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
+    // Searched before the Russian one the test program starts with.
+    const auto catalogue = InstallCatalogue(locale);
+    QVERIFY(catalogue);
 
     MainWindow form;
     form.show();
@@ -343,6 +353,7 @@ void TestWindow::exitQuestionInRussian()
     answer.setInterval(20);
     connect(&answer, &QTimer::timeout, [&texts] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
             for (QAbstractButton* button : box->buttons())
                 texts << button->text();
             box->button(QMessageBox::Cancel)->click();
@@ -350,8 +361,10 @@ void TestWindow::exitQuestionInRussian()
     });
     answer.start();
     form.close();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.takeFirst(), question);
     texts.sort();
-    QCOMPARE(texts, (QStringList{QStringLiteral("Да"), QStringLiteral("Отмена")}));
+    QCOMPARE(texts, buttons);
     QVERIFY(form.isVisible());
 }
 

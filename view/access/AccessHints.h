@@ -40,7 +40,7 @@ public:
 };
 
 // The picture is a button named by its accessible name, whose action
-// "Нажать" runs press, as a click does.
+// "Press" runs press, as a click does.
 void SetPressAction(QLabel* picture, std::function<void()> press);
 // The picture's new name, told also as a change of its text (see ShownText).
 void SetPictureName(QLabel* picture, const QString& name);

@@ -1,26 +1,12 @@
 #include "AccessText.h"
 
-namespace {
-QString Name(int player)
-{
-    return player >= 1 && player <= PlayerCount ? QString::fromUtf8(PlayerInfo[player].name) : QString();
-}
+#include "PlayerWords.h"
 
-// "Синие" → "синяя", "Красные" → "красная": the colour of one piece.
-QString PieceColour(int player)
-{
-    QString colour = Name(player).toLower();
-    if (colour.endsWith(QStringLiteral("ие")))
-        colour.replace(colour.size() - 2, 2, QStringLiteral("яя"));
-    else if (colour.endsWith(QStringLiteral("ые")))
-        colour.replace(colour.size() - 2, 2, QStringLiteral("ая"));
-    return colour;
-}
-}  // namespace
+#include <QCoreApplication>
 
 QString ColumnLetter(int x)
 {
-    static const QString letters = QStringLiteral("АБВГДЕЖЗИК");
+    const QString letters = QCoreApplication::translate("AccessText", "ABCDEFGHIJ", "the board's ten column letters from the left, as the reader expects them");
     return x >= 1 && x <= letters.size() ? QString(letters[x - 1]) : QString();
 }
 
@@ -32,18 +18,13 @@ QString CellLabel(CellPoint c)
 QString PieceText(uint8_t value)
 {
     if (value < 1 || value > PlayerCount)
-        return QStringLiteral("пусто");
-    return PieceColour(value) + QStringLiteral(" фишка");
+        return QCoreApplication::translate("AccessText", "empty", "a cell without a piece");
+    return PieceName(value);
 }
 
 QString CellName(CellPoint c, uint8_t value)
 {
-    return CellLabel(c) + QStringLiteral(": ") + PieceText(value);
-}
-
-QString PlayerName(int player)
-{
-    return Name(player);
+    return QCoreApplication::translate("AccessText", "%1: %2", "a cell: its place, what it holds").arg(CellLabel(c), PieceText(value));
 }
 
 QString BannerText(const QStringList& banner)
@@ -63,14 +44,14 @@ QString BoardDescription(const Match& match, const QStringList& banner)
         sentences << over;
     if (match.IsOver()) {
         if (over.isEmpty())
-            sentences << QStringLiteral("Игра окончена.");
+            sentences << QCoreApplication::translate("AccessText", "Game over.");
     } else if (match.IsInGame(match.PlayerToMove())) {
-        sentences << QStringLiteral("Ходят %1.").arg(Name(match.PlayerToMove()));
+        sentences << QCoreApplication::translate("AccessText", "%1 to move.").arg(PlayerName(match.PlayerToMove()));
     }
     QStringList counts;
     for (int p = 1; p <= PlayerCount; ++p)
         if (match.IsInGame(p))
-            counts << QStringLiteral("%1 %2").arg(Name(p)).arg(match.Score(p));
+            counts << QCoreApplication::translate("AccessText", "%1 %2", "a player and their number of pieces").arg(PlayerName(p)).arg(match.Score(p));
     if (!counts.isEmpty())
         sentences << counts.join(QStringLiteral(", ")) + QLatin1Char('.');
     return sentences.join(QLatin1Char(' '));
@@ -79,58 +60,60 @@ QString BoardDescription(const Match& match, const QStringList& banner)
 namespace {
 QString Taken(int32_t taken)
 {
-    return taken > 0 ? QStringLiteral(", взяли %1").arg(taken) : QString();
+    return taken > 0 ? QCoreApplication::translate("AccessText", ", took %1", "after a move: the pieces it turned").arg(taken) : QString();
 }
 }  // namespace
 
 QString MoveText(const PlayedMove& move)
 {
-    const QString kind = move.kind == MoveKind::Jump ? QStringLiteral("прыжок") : QStringLiteral("копия");
-    return QStringLiteral("%1: %2 %3–%4").arg(Name(move.player), kind, CellLabel(move.move.from), CellLabel(move.move.to)) +
-           Taken(move.captures.size());
+    const QString from = CellLabel(move.move.from);
+    const QString to = CellLabel(move.move.to);
+    const QString text = move.kind == MoveKind::Jump ? QCoreApplication::translate("AccessText", "%1: jump %2–%3").arg(PlayerName(move.player), from, to)
+                                                     : QCoreApplication::translate("AccessText", "%1: copy %2–%3").arg(PlayerName(move.player), from, to);
+    return text + Taken(move.captures.size());
 }
 
 QString MoveBrief(const PlayedMove& move)
 {
-    return QStringLiteral("%1 %2").arg(Name(move.player), CellLabel(move.move.to)) + Taken(move.captures.size());
+    return QCoreApplication::translate("AccessText", "%1 %2", "a player and the cell its move landed on").arg(PlayerName(move.player), CellLabel(move.move.to)) +
+           Taken(move.captures.size());
 }
 
 QString HandOverText(int player)
 {
-    return QStringLiteral("Ходят ") + Name(player);
+    return QCoreApplication::translate("AccessText", "%1 to move", "said when a person's turn comes").arg(PlayerName(player));
 }
 
 QString PressActionName()
 {
-    return QStringLiteral("Нажать");
+    return QCoreApplication::translate("AccessText", "Press", "the action of a cell or a picture, as a click");
 }
 
 QString TurnPanelName(int player)
 {
-    return QStringLiteral("Ходят: ") + Name(player);
+    return QCoreApplication::translate("AccessText", "To move: %1").arg(PlayerName(player));
 }
 
 QString ScorePanelName(int player, const QString& shown)
 {
-    return Name(player) + QStringLiteral(": ") + shown;
+    return QCoreApplication::translate("AccessText", "%1: %2", "a player's score as the panel shows it").arg(PlayerName(player), shown);
 }
 
 QString DialogPieceName(int player)
 {
-    return QStringLiteral("Игрок %1, %2").arg(player).arg(Name(player).toLower());
+    return QCoreApplication::translate("AccessText", "Player %1, %2", "the player's number and colour").arg(player).arg(PlayerName(player).toLower());
 }
 
 QString DialogKindName(int player, PlayerKind kind)
 {
-    QString what = QStringLiteral("не играет");
     if (kind == PlayerKind::Computer)
-        what = QStringLiteral("компьютер");
-    else if (kind == PlayerKind::Person)
-        what = QStringLiteral("человек");
-    return QStringLiteral("Игрок %1: %2").arg(player).arg(what);
+        return QCoreApplication::translate("AccessText", "Player %1: computer").arg(player);
+    if (kind == PlayerKind::Person)
+        return QCoreApplication::translate("AccessText", "Player %1: person").arg(player);
+    return QCoreApplication::translate("AccessText", "Player %1: not playing").arg(player);
 }
 
 QString DialogListName(int player)
 {
-    return QStringLiteral("Поведение игрока %1").arg(player);
+    return QCoreApplication::translate("AccessText", "Player %1 behaviour").arg(player);
 }

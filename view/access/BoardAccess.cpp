@@ -100,13 +100,13 @@ QString BoardAccess::CellDescription(CellPoint c) const
     const uint8_t flags = CellFlags(c);
     QStringList parts;
     if (flags & Selected)
-        parts << QStringLiteral("выбрана");
+        parts << tr("selected", "the selected piece");
     if (flags & Ring)
-        parts << QStringLiteral("подсказка");
+        parts << tr("suggested", "the suggested landing cell");
     if (flags & Step)
-        parts << QStringLiteral("копия сюда");
+        parts << tr("copy here");
     if (flags & Jump)
-        parts << QStringLiteral("прыжок сюда");
+        parts << tr("jump here");
     return parts.join(QStringLiteral(", "));
 }
 

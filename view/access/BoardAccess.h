@@ -48,7 +48,7 @@ public:
     // selectable. Every cell takes the focus; the focus cell has it while
     // the board has the keys.
     QAccessible::State CellState(CellPoint c) const;
-    // "выбрана", "подсказка", "копия сюда", "прыжок сюда", joined by commas.
+    // "selected", "suggested", "copy here", "jump here", joined by commas.
     QString CellDescription(CellPoint c) const;
     QString Description() const;
     // The cell the keys are on while the board has the focus, or NoCell.

@@ -9,7 +9,7 @@
 namespace {
 // espeak-ng's Russian voice at its default rate speaks about 10 characters
 // a second of these lines (2.9 s for "Красные: копия Б2–В3, взяли 2",
-// 1.1 s for "Ходят Синие"), with a pause between two lines.
+// 1.1 s for "Ходят Синие" in Russian), with a pause between two lines.
 constexpr int MsPerCharacter = 100;
 constexpr int PauseMs = 300;
 // Four computers move between two turns of a person.
@@ -64,7 +64,7 @@ QString BoardAccessNews::Merge(const QList<Item>& items)
             for (; i < end; ++i)
                 parts << (items[i].Brief.isEmpty() ? items[i].Full : items[i].Brief);
         } else {
-            parts << QStringLiteral("Ходов: %1").arg(end - i);
+            parts << tr("Moves: %1", "more moves than are told one by one").arg(end - i);
             i = end;
         }
     }

@@ -5,6 +5,8 @@
 #include "BoardGeometry.h"
 #include "BoardCanvas.h"
 
+#include <QCoreApplication>
+
 namespace {
 // A child of the board with no widget and no children of its own.
 class BoardPartAccessible : public QAccessibleInterface {
@@ -95,7 +97,7 @@ public:
     }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Нажать на клетку, как мышью") : QString();
+        return name == pressAction() ? QCoreApplication::translate("BoardAccessible", "Press the cell as a click does") : QString();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override
@@ -164,7 +166,7 @@ QAccessible::Role BoardAccessible::role() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("Доска");
+        return QCoreApplication::translate("BoardAccessible", "Board");
     if (t == QAccessible::Description)
         return access ? access->Description() : QString();
     return QAccessibleWidget::text(t);

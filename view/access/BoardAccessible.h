@@ -1,6 +1,6 @@
 #pragma once
 // The board's interfaces: a table of 10 x 10 cells, each with its name, its
-// states and one action, "Нажать", and after the cells the announcement
+// states and one action, "Press", and after the cells the announcement
 // that a screen reader speaks when it shows.
 
 #include "GameTypes.h"

@@ -67,7 +67,7 @@ public:
 };
 
 // A picture that does something on a click: a button whose one action is
-// Qt's press action, "Нажать" to the user, as the screen readers' own
+// Qt's press action, "Press" to the user, as the screen readers' own
 // fallback looks for a press.
 class PictureButtonAccessible : public QAccessibleWidget, public ShownText {
 public:
@@ -84,8 +84,8 @@ private:
     PressHint* hint;
 };
 
-// A drop-down list with a name of its own that says its player ("Поведение
-// игрока 2"); the value is the chosen item, also as the list's read-only
+// A drop-down list with a name of its own that says its player ("Player 2
+// behaviour"); the value is the chosen item, also as the list's read-only
 // text, where a screen reader looks for the value of a list that offers no
 // selection; the popup list is its child, as in Qt's own. No caption labels
 // it: a reader would say the caption in place of the name.
