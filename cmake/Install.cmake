@@ -50,6 +50,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${OVILANE_APP_ID}.metainfo.xml DES
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION share/icons
         FILES_MATCHING PATTERN "${OVILANE_APP_ID}.png")
 install(FILES ${OVILANE_MANPAGE} DESTINATION share/man/man6)
+install(FILES ${OVILANE_MANPAGE_RU} DESTINATION share/man/ru/man6 RENAME ovilane.6.gz)
 if(OVILANE_INSTALL_PACKAGE_DOCS)
   install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${OVILANE_CHANGELOG} DESTINATION share/doc/ovilane)
 endif()

@@ -59,7 +59,7 @@ def cases(dead, runtime):
         # The version and the help need no display at all.
         ({"DISPLAY": dead}, ["--version"], 0, "ovilane {version}\n", "", False),
         (wayland, ["--help"], 0, USAGE, "", False),
-        # The console speaks the user's language: LC_ALL, else LC_MESSAGES, else LANG.
+        # The console speaks the window's language: LC_ALL, else LC_MESSAGES, else LANG.
         (ru, ["--help"], 0, USAGE_RU, "", False),
         (ru, ["-h"], 0, "Показать версию и выйти.", "", False),
         (ru, ["--bogus"], 2, "", "ovilane: Неизвестный параметр «bogus».\n\n" + USAGE_RU, True),
@@ -71,6 +71,12 @@ def cases(dead, runtime):
         (dict(ru, LC_ALL="C.UTF-8"), ["--help"], 0, USAGE, "", False),
         ({"LANG": "C.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, ["--help"], 0, USAGE_RU, "", False),
         ({"LANG": "en_GB.UTF-8", "DISPLAY": dead}, [], 1, "", "cannot open display %s\n" % dead, True),
+        # The language Qt reads from the locale: LANGUAGE first, even over C.
+        ({"LANGUAGE": "ru", "LANG": "C.UTF-8"}, ["--help"], 0, USAGE_RU, "", False),
+        ({"LANGUAGE": "de:ru", "LANG": "de_DE.UTF-8"}, ["--bogus"], 2, "", "Неизвестный параметр «bogus»", True),
+        ({"LANG": "de_DE.UTF-8"}, ["--help"], 0, USAGE, "", False),
+        ({"LANG": "de_DE.UTF-8"}, ["--bogus", "--other"], 2, "", "Unknown options: 'bogus', 'other'.", True),
+        (ru, ["--bogus", "--other"], 2, "", "Неизвестные параметры: «bogus», «other».", True),
     ]
 
 

@@ -39,6 +39,7 @@ FILES = [PROGRAM_DIR + "ovilane", PROGRAM_DIR + "libovilane-clips.so"] + [DATA_D
     "./usr/share/applications/%s.desktop" % APP_ID,
     "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
     "./usr/share/man/man6/ovilane.6.gz",
+    "./usr/share/man/ru/man6/ovilane.6.gz",
     "./usr/share/doc/ovilane/copyright",
     "./usr/share/doc/ovilane/changelog.gz",
 ] + ["./usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
@@ -125,9 +126,12 @@ def check_fields(deb, version):
     for needed in ("libqt6widgets6", "libavcodec59"):
         check(needed in depends, "%s is not among the dependencies: %s" % (needed, fields["Depends"]))
     recommends = [d.strip() for d in fields["Recommends"].split(",")]
-    for wanted in ("fonts-liberation2", "qt6-wayland", "qt6-translations-l10n"):
+    for wanted in ("fonts-liberation2", "qt6-wayland"):
         check(wanted in recommends and wanted not in depends,
               "%s is not recommended: Depends %s, Recommends %s" % (wanted, fields["Depends"], fields["Recommends"]))
+    # The program's texts are compiled into it; it loads none of Qt's catalogues.
+    check("qt6-translations-l10n" not in recommends + depends,
+          "Qt's catalogues are asked for: Depends %s, Recommends %s" % (fields["Depends"], fields["Recommends"]))
     summary, _, long_text = fields["Description"].partition("\n")
     check(summary and len(summary) <= 80 and len(long_text.split()) >= 20,
           "the description is no short line and a long text:\n" + fields["Description"])
@@ -200,11 +204,24 @@ def check_documents(root, version):
     with gzip.open(os.path.join(root, "usr/share/doc/ovilane/changelog.gz"), "rt") as f:
         newest = f.readline()
     check(newest.startswith("ovilane (%s) " % version), "the changelog begins with %r" % newest)
-    with gzip.open(os.path.join(root, "usr/share/man/man6/ovilane.6.gz"), "rt") as f:
-        header = f.readline()
-    check(header.startswith(".TH OVILANE 6 ") and "Ovilane %s" % version in header,
-          "the manual page begins with %r" % header)
-    print("changelog and manual page of %s: ok" % version)
+    for page in ("usr/share/man/man6/ovilane.6.gz", "usr/share/man/ru/man6/ovilane.6.gz"):
+        with gzip.open(os.path.join(root, page), "rt") as f:
+            header = f.readline()
+        check(header.startswith(".TH OVILANE 6 ") and "Ovilane %s" % version in header,
+              "the manual page %s begins with %r" % (page, header))
+    # man finds the page of the user's language, or of the one asked for.
+    manpath = os.path.join(root, "usr/share/man")
+    for env, argv, heading in (({"LANG": "ru_RU.UTF-8"}, [], "ИМЯ"), ({"LANG": "en_US.UTF-8"}, [], "NAME"),
+                               ({"LANG": "de_DE.UTF-8"}, [], "NAME"), ({"LANG": "C.UTF-8"}, ["-L", "ru"], "ИМЯ"),
+                               ({"LANG": "en_US.UTF-8"}, ["-L", "ru"], "ИМЯ")):
+        # (man -M would look in no language's folder.)
+        proc = subprocess.run(["man"] + argv + ["6", "ovilane"], capture_output=True, text=True, timeout=60,
+                              env=dict(env, PATH=os.environ.get("PATH", "/usr/bin:/bin"), MANWIDTH="80",
+                                       MANPATH=manpath))
+        lines = [line.strip() for line in proc.stdout.splitlines() if line.strip()]
+        check(proc.returncode == 0 and len(lines) > 1 and lines[1] == heading,
+              "man %s under %s: %r %s" % (" ".join(argv), env, lines[:3], proc.stderr))
+    print("changelog and manual pages of %s: ok" % version)
 
 
 def unpack_and_start(deb, version, artifacts):
