@@ -133,11 +133,13 @@ def main():
     parser.add_argument("--moves", type=int, default=6)
     parser.add_argument("--scale", type=float, default=1)
     parser.add_argument("--crop", type=lambda text: tuple(int(v) for v in text.split(",")))
+    # The README's pictures show the game as designed, in Russian.
+    parser.add_argument("--locale", default=RUSSIAN)
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         print("screenshot.py: no program at %s (build the project first)" % args.program, file=sys.stderr)
         return 1
-    with XSession("screenshot", locale=RUSSIAN) as session:
+    with XSession("screenshot", locale=args.locale) as session:
         try:
             session.start()
             argv = [os.path.abspath(args.program)]
