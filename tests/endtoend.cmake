@@ -64,16 +64,19 @@ add_test(NAME wayland_sway
 find_program(OVILANE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME accessibility_bus
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR})
+# The same bus under an English locale: English words, columns A to J, no Cyrillic.
+add_test(NAME accessibility_bus_english
+  COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/atspi.py --build-dir ${CMAKE_BINARY_DIR} --english)
 # Played by keys with Orca itself, its speech written down by an output
 # module of the test's own.
 add_test(NAME screen_reader
   COMMAND ${OVILANE_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/endtoend/orca.py --program $<TARGET_FILE:ovilane>)
 set_tests_properties(endtoend endtoend_bare endtoend_desktop install_and_start wayland_native
-                     wayland_input wayland_sway accessibility_bus screen_reader PROPERTIES TIMEOUT 300)
+                     wayland_input wayland_sway accessibility_bus accessibility_bus_english screen_reader PROPERTIES TIMEOUT 300)
 # The tiers (see tests/CMakeLists.txt).
 set_tests_properties(command_line PROPERTIES LABELS unit)
 set_tests_properties(endtoend endtoend_bare endtoend_desktop PROPERTIES LABELS endtoend)
 set_tests_properties(wayland_native wayland_input wayland_sway PROPERTIES LABELS wayland)
-set_tests_properties(accessibility_bus screen_reader PROPERTIES LABELS access)
+set_tests_properties(accessibility_bus accessibility_bus_english screen_reader PROPERTIES LABELS access)
 set_tests_properties(desktop_entry_valid metainfo_valid metainfo_release install_and_start
                      PROPERTIES LABELS package)

@@ -3,7 +3,7 @@
 bus, as a screen reader does: at-spi2-core's bus in a private D-Bus session,
 the program under Xvfb, and a client with Debian's AT-SPI bindings.
 
-  atspi.py --build-dir DIR
+  atspi.py --build-dir DIR [--english]
 
 It finds the board, reads a cell and the board's description; in the
 settings dialog by keys it makes red a person through its kind picture and
@@ -11,6 +11,8 @@ changes red's behaviour, and reads the lists' names and values and the
 events that tell the changes; it makes blue's move through two cells'
 action and sees the turn pass to red, the scores and the cells say so, and
 the events that tell it; then it moves the board's focus cell by keys.
+All of this under ru_RU.UTF-8; with --english, under en_US.UTF-8, it reads
+the board in English and every text on the bus without a Cyrillic letter.
 """
 
 import argparse
@@ -302,7 +304,49 @@ def nothing_undescribed(client, app):
     check(unnamed is None, "an unnamed picture is in the tree")
 
 
+def every_text(client, root, depth=12):
+    """Every name, description and action name under root."""
+    if root is None or depth < 0:
+        return []
+    texts = [root.get_name() or "", root.get_description() or ""]
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        try:
+            texts += [root.get_action_name(i) for i in range(root.get_n_actions())]
+        except Exception:  # no action interface
+            pass
+    for i in range(root.get_child_count()):
+        texts += every_text(client, root.get_child_at_index(i), depth - 1)
+    return [t for t in texts if t]
+
+
+def in_english(args):
+    """Under an English locale the bus speaks English, the columns A to J,
+    and not one text holds a Cyrillic letter."""
+    with XSession("atspi-english", locale="en_US.UTF-8") as s:
+        try:
+            client, app, _ = start_program(s, args.build_dir)
+            board = client.wait("the board", lambda: client.named(app, "table", "Board"))
+            client.wait("blue's start piece", lambda: cell_of(board, 10, 1).get_name() == "J1: blue piece")
+            check(cell_of(board, 1, 2).get_name() == "A2: empty", "A2 says %r" % cell_of(board, 1, 2).get_name())
+            client.wait("the description of blue's turn",
+                        lambda: board.get_description() == "Blue to move. Blue 1, Red 1, Purple 1, Green 1, Yellow 1.")
+            texts = every_text(client, app)
+            cyrillic = [t for t in texts if any("\u0400" <= c <= "\u04ff" for c in t)]
+            check(len(texts) > 100 and not cyrillic,
+                  "%d texts on the bus, with Cyrillic: %r" % (len(texts), cyrillic[:10]))
+            print("in English: %d texts on the bus, none with a Cyrillic letter" % len(texts))
+        except Exception:
+            import traceback
+            traceback.print_exc()
+            print("--- program output ---\n" + s.log("program.log"))
+            raise
+
+
 def run(args):
+    if args.english:
+        in_english(args)
+        return 0
     with XSession("atspi", locale=RUSSIAN) as s:
         try:
             client, app, _ = start_program(s, args.build_dir)
@@ -323,6 +367,8 @@ def run(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
+    # One bus a process: the bindings connect once.
+    parser.add_argument("--english", action="store_true", help="read the board under en_US.UTF-8 instead")
     args = parser.parse_args()
     return exit_status(lambda: run(args))
 

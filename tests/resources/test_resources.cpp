@@ -844,6 +844,7 @@ void TestResources::regeneratingGivesTheCommittedFiles()
     };
     compareTree(out.filePath("resources"), QStringLiteral(OVILANE_RESOURCES),
                 {"CMakeLists.txt", "org.ovilane.Ovilane.desktop", "org.ovilane.Ovilane.metainfo.xml", "ovilane.6.in",
+                 "ovilane.ru.6.in",
                  "debian/changelog", "debian/copyright"});
     compareTree(out.filePath("broken"), QStringLiteral(OVILANE_TEST_CLIPS "/broken"), {});
     compareTree(out.filePath("encodings"), QStringLiteral(OVILANE_TEST_CLIPS "/encodings"), {});
