@@ -56,12 +56,8 @@ public:
     void StartConversions(const CellList& captures);
     // Every conversion of a move given up stops, converting nothing.
     void StopConversions();
-    // The conversion clips playing now.
-    int ConversionsPlaying() const { return running; }
     // The board's zoom changed: what plays moves with its cell.
     void Place();
-
-    const std::array<ClipControl*, 8>& ConversionClips() const { return conversionClips; }
 
 private:
     struct ClipReads {

@@ -30,7 +30,6 @@ public:
     // The ring moves (NoCell: it goes); a new ring first shows at the next
     // tick of its pulse, which runs every RingTickMs while it shows.
     void MoveRing(CellPoint before, CellPoint now);
-    bool RingShows() const { return ringTimer.isActive(); }
     static constexpr int RingTickMs = 50;
 
 private:

@@ -51,8 +51,6 @@ public:
     const BoardScene& Scene() const { return scene; }
     BoardClips& Clips() { return *clips; }
     const BoardArt& Art() const { return art; }
-    const BoardBanners& Banners() const { return *banners; }
-    const BoardPainting& Painting() const { return *painting; }
     // Opens the settings dialog; a press on the board after the game's end runs it.
     void SetOpenSettings(std::function<void()> open) { scene.openSettings = std::move(open); }
 

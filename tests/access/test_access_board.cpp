@@ -348,7 +348,7 @@ private slots:
             sent.clear();
             step();
             // Through the conversions: what the cells show is settled.
-            QTRY_VERIFY_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying() == 0 && host.match.State() != TurnState::Moving,
+            QTRY_VERIFY_WITH_TIMEOUT(host.ConversionsPlaying() == 0 && host.match.State() != TurnState::Moving,
                 HangLimit);
             QCoreApplication::processEvents();
             QSet<int> renamed, redescribed;

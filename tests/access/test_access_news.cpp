@@ -84,6 +84,12 @@ private slots:
                            MoveItem(4, {1, 9}, {1, 8}, MoveKind::Copy, 0), MoveItem(5, {9, 9}, {9, 8}, MoveKind::Copy, 2),
                            MoveItem(2, {3, 3}, {3, 4}, MoveKind::Copy, 0), Event("Синие разбиты!")}
             << "Ходов: 5. Синие разбиты!";
+        // Two short runs around an elimination make a long line all the same.
+        QTest::newRow("more moves than four around an elimination, each run counted")
+            << QList<Item>{MoveItem(2, {2, 2}, {3, 3}, MoveKind::Copy, 1), MoveItem(3, {5, 5}, {7, 5}, MoveKind::Jump, 0),
+                           MoveItem(4, {1, 9}, {1, 8}, MoveKind::Copy, 0), Event("Жёлтые разбиты!"),
+                           MoveItem(5, {9, 9}, {9, 8}, MoveKind::Copy, 2), MoveItem(2, {3, 3}, {3, 4}, MoveKind::Copy, 0)}
+            << "Ходов: 3. Жёлтые разбиты! Ходов: 2";
     }
 
     void linesThatWaitedAreMerged()

@@ -6,6 +6,7 @@
 #include "../window/WindowHost.h"
 #include "AccessProbe.h"
 #include "AccessText.h"
+#include "BoardClipsShown.h"
 #include "ClipControl.h"
 
 #include <QAbstractItemView>
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(host.form.boardPicture)), -1);
         QVERIFY(QAccessible::queryAccessibleInterface(host.form.boardPicture)->state().invisible);
         QVERIFY(QAccessible::queryAccessibleInterface(host.form.selectionClip)->state().invisible);
-        for (ClipControl* clip : host.form.view.Clips().ConversionClips()) {
+        for (ClipControl* clip : ConversionClips(host.form, host.form.selectionClip)) {
             QVERIFY(clip);
             QVERIFY(QAccessible::queryAccessibleInterface(clip)->state().invisible);
         }

@@ -71,11 +71,11 @@ void TestBoardClips::shortClipIsRefusedOnce()
     // The other clip plays; the refused one is played on without, as if missing.
     QCOMPARE(ShownOnWindow(host.selectionClip), conversion);
     QCOMPARE(host.selectionClip->IsOpen(), conversion);
-    QCOMPARE(host.view.Clips().ConversionClips()[0]->IsOpen(), !conversion);
+    QCOMPARE(host.ConversionClips()[0]->IsOpen(), !conversion);
 
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), conversion ? 0 : 2);
+    QCOMPARE(host.ConversionsPlaying(), conversion ? 0 : 2);
     QTRY_COMPARE_WITH_TIMEOUT(int(host.match.Position().At(2, 2)), 1, HangLimit);
     QTRY_COMPARE_WITH_TIMEOUT(int(host.match.Position().At(4, 3)), 1, HangLimit);
     QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
@@ -93,7 +93,7 @@ void TestBoardClips::decoderIsGoneOnceBothClipsAreRead()
     QVERIFY(!Mapped("libovilane-clips"));
     BoardHost host;
     QVERIFY(host.selectionClip->IsOpen());
-    QVERIFY(host.view.Clips().ConversionClips()[0]->IsOpen());
+    QVERIFY(host.ConversionClips()[0]->IsOpen());
     QVERIFY(!Mapped("libovilane-clips"));
     QVERIFY(!Mapped("libavcodec"));
     QVERIFY(!Mapped("libavformat"));
@@ -138,16 +138,16 @@ void TestBoardClips::readInTheBackground()
     clips.OpenInBackground();
     // Nothing is taken but on the board's own thread, between its events.
     QVERIFY(!host.selectionClip->IsOpen());
-    QVERIFY(!clips.ConversionClips()[0]->IsOpen());
+    QVERIFY(!host.ConversionClips()[0]->IsOpen());
     if (conversionFirst) {
         // Blue lands on (3, 2) before any event lets the read end.
         host.view.Scene().Press({1, 1});
         host.view.Scene().Press({3, 2});
         QCOMPARE(host.match.LastMove().move, (Move{{1, 1}, {3, 2}}));
-        QCOMPARE(clips.ConversionsPlaying(), 2);
-        QVERIFY(clips.ConversionClips()[0]->IsPlaying());
-        QVERIFY(clips.ConversionClips()[1]->IsPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(clips.ConversionsPlaying(), 0, HangLimit);
+        QCOMPARE(host.ConversionsPlaying(), 2);
+        QVERIFY(host.ConversionClips()[0]->IsPlaying());
+        QVERIFY(host.ConversionClips()[1]->IsPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(host.ConversionsPlaying(), 0, HangLimit);
         QCOMPARE(int(host.match.Position().At(2, 2)), 1);
         QCOMPARE(int(host.match.Position().At(4, 3)), 1);
     } else {
@@ -155,7 +155,7 @@ void TestBoardClips::readInTheBackground()
         QVERIFY(host.Start(Capture, "hcc--"));
         QVERIFY(host.view.Scene().Selected().IsCell());
         QTRY_VERIFY_WITH_TIMEOUT(host.selectionClip->IsPlaying(), HangLimit);
-        QCOMPARE(clips.ConversionClips()[7]->FrameCount(), 130);
+        QCOMPARE(host.ConversionClips()[7]->FrameCount(), 130);
     }
     QCOMPARE(host.selectionClip->FrameCount(), 35);
 #ifndef OVILANE_KEEP_DECODER_MAPPED
@@ -204,7 +204,7 @@ void TestBoardClips::highDensityClipOrItsFallback()
     // Either way the clips play, and nothing is said.
     QVERIFY(ShownOnWindow(host.selectionClip));
     QCOMPARE(host.selectionClip->Scale(), shownScale);
-    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), shownScale);
+    QCOMPARE(host.ConversionClips()[0]->Scale(), shownScale);
     const QImage frame =
         host.selectionClip->Frame(host.selectionClip->CurrentFrame()).convertToFormat(QImage::Format_RGB32);
     const QImage shown = host.selectionClip->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -229,7 +229,7 @@ void TestBoardClips::highDensityClipOrItsFallback()
     }
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+    QCOMPARE(host.ConversionsPlaying(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
     QCOMPARE(int(host.match.Position().At(2, 2)), 1);
     QVERIFY(closer.texts.isEmpty());

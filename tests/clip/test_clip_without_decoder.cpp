@@ -142,7 +142,7 @@ void TestClipWithoutDecoder::theGameIsPlayedWithoutClips()
     QCOMPARE(int(host.match.Position().At(3, 2)), 1);
     QCOMPARE(int(host.match.Position().At(2, 2)), 1);
     QCOMPARE(int(host.match.Position().At(4, 3)), 1);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 0);
+    QCOMPARE(host.ConversionsPlaying(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
     QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 1, HangLimit);  // the computers move too
     QCOMPARE(closer.texts.size(), 2);

@@ -4,11 +4,9 @@
 // keys: the tab order, the kind by Space or Enter, the focus frame only
 // after Tab, and what the bus is told.
 
-// Before Qt's headers: they make "slots" a keyword, a name the fixture uses.
-#include "BoardFixture.h"
-
 #include "AccessFactory.h"
 #include "AccessText.h"
+#include "BoardFixture.h"
 #include "GlyphButton.h"
 #include "ManualClock.h"
 #include "Match.h"

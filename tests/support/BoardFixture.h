@@ -24,12 +24,12 @@ inline Board BoardFrom(const BoardRows& rows)
 // with the behaviour it has at the program's start.
 inline PlayerSlots KindsFrom(const char* kinds)
 {
-    PlayerSlots slots = DefaultPlayerSettings;
+    PlayerSlots players = DefaultPlayerSettings;
     for (int p = 1; p <= PlayerCount; ++p) {
         const char k = kinds[p - 1];
-        slots[p].kind = k == 'h' ? PlayerKind::Person : k == 'c' ? PlayerKind::Computer : PlayerKind::Out;
+        players[p].kind = k == 'h' ? PlayerKind::Person : k == 'c' ? PlayerKind::Computer : PlayerKind::Out;
     }
-    return slots;
+    return players;
 }
 
 inline std::string BoardText(const Board& board)

@@ -10,6 +10,7 @@
 
 #include "AccessFactory.h"
 #include "BoardCanvas.h"
+#include "BoardClipsShown.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "BoardWiring.h"
@@ -17,6 +18,7 @@
 #include "ComputerPlayer.h"
 #include "Match.h"
 #include "MoveAdvisor.h"
+#include "PlayersOutShown.h"
 #include "QtTimers.h"
 #include "Waits.h"
 
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 // Player 1 (a person) can jump from (1, 1) to (3, 2), capturing a red piece
 // at (2, 2) and a violet one at (4, 3).
@@ -109,10 +113,33 @@ struct BoardHost {
     {
         match.Start(BoardFrom(rows), KindsFrom(kinds), previous);
         return QTest::qWaitFor(
-            [this] { return match.State() != TurnState::Counting || view.Banners().MessagesShow(); }, HangLimit);
+            [this] { return match.State() != TurnState::Counting || PlayersOutShow(); }, HangLimit);
     }
 
+    // The eight conversion clips on the window, in the order of the captures they play over.
+    std::vector<ClipControl*> ConversionClips() const { return ::ConversionClips(window, selectionClip); }
+    int ConversionsPlaying() const { return ::ConversionsPlaying(window, selectionClip); }
+    // The names of the players out over the board, while the turn is counted.
+    bool PlayersOutShow() const { return ::PlayersOutShow(match, view.Scene()); }
+
     QImage Grab() { return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Whether the suggestion's yellow ring is drawn over the cell, as it is
+    // once its pulse has ticked. Only a cell without a yellow piece tells:
+    // the cell's own picture holds no such yellow.
+    bool RingDrawnAt(CellPoint c)
+    {
+        if (!c.OnBoard())
+            return false;
+        const QImage board = Grab();
+        const qreal ratio = board.devicePixelRatio();
+        const QRect cell = QRectF(QRectF(CellRect(c).ToQRect()).topLeft() * ratio,
+                                  QRectF(CellRect(c).ToQRect()).size() * ratio).toAlignedRect();
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (board.valid(x, y) && board.pixel(x, y) == qRgb(255, 255, 0))
+                    return true;
+        return false;
+    }
 
     // Where a press on the cell lands, in the middle of its drawn square.
     static QPoint Centre(CellPoint c) { return CellRect(c).ToQRect().center(); }

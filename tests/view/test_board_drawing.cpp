@@ -178,7 +178,7 @@ void TestBoardDrawing::ringFirstShowsAtTheTimersTick()
     const QImage plain = host.Grab().copy(r);
     host.view.Scene().SetRing(cell);
     QCOMPARE(host.Grab().copy(r), plain);
-    QVERIFY(host.view.Painting().RingShows());
+    QCOMPARE(host.view.Scene().Ring(), cell);
     QTRY_VERIFY_WITH_TIMEOUT(host.Grab().copy(r) != plain, HangLimit);
 }
 
@@ -209,7 +209,6 @@ void TestBoardDrawing::ringTakenOffStaysOff()
 
     host.view.Scene().SetRing(NoCell);
     QCOMPARE(host.Grab().copy(r), plain);
-    QVERIFY(!host.view.Painting().RingShows());
     QCOMPARE(host.view.Scene().Ring(), NoCell);
     // Neither a full repaint nor the time of two ticks brings it back.
     host.canvas->RequestRebuild();
@@ -269,7 +268,6 @@ void TestBoardDrawing::messagesAreWhiteWithAShadowAndCentred()
     // As the match tells that red is smashed and green shut in.
     host.view.PlayersOut({{2, false}, {4, true}});
     QCOMPARE(host.view.Scene().BannerLines(), (QStringList{"Красные разбиты!", "Зелёные закрыты!"}));
-    QVERIFY(host.view.Banners().MessagesShow());
     const QImage shown = host.Grab();
 
     QRect white, dark;
@@ -290,6 +288,9 @@ void TestBoardDrawing::messagesAreWhiteWithAShadowAndCentred()
     // Both lines as one block, centred on the board.
     QVERIFY(qAbs((dark.left() + dark.right()) / 2 - 250) <= 4);
     QVERIFY(qAbs((dark.top() + dark.bottom()) / 2 - 250) <= 20);
+    // They show for their time; then the board is drawn anew without them.
+    QTRY_VERIFY_WITH_TIMEOUT(host.view.Scene().BannerLines().isEmpty(), HangLimit);
+    QCOMPARE(host.Grab(), clean);
 }
 
 QTEST_MAIN(TestBoardDrawing)

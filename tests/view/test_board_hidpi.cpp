@@ -92,7 +92,7 @@ bool StartWithoutRing(BoardHost& host, const BoardRows& rows, const char* kinds)
     if (!host.Start(rows, kinds) || !host.match.AwaitsPersonMove())
         return false;
     host.view.Scene().SetRing(NoCell);
-    return !host.view.Painting().RingShows();
+    return host.view.Scene().Ring() == NoCell;
 }
 
 // The move pressed on the board by the person to move, and the turn it

@@ -87,7 +87,6 @@ struct Outcome {
     std::string board;
     CellPoint selected;
     CellPoint ring;
-    bool ringShows = false;
     int moves = 0;
     int settings = 0;
     friend bool operator==(const Outcome&, const Outcome&) = default;
@@ -112,7 +111,7 @@ Outcome Press(bool byKeys, CellPoint c, const char* kinds, bool gameOver)
         host.Click(c);
     }
     const BoardScene& scene = host.view.Scene();
-    return {BoardText(host.match.Position()), scene.Selected(), scene.Ring(), host.view.Painting().RingShows(),
+    return {BoardText(host.match.Position()), scene.Selected(), scene.Ring(),
             int(moves.count()), host.settingsOpened};
 }
 
@@ -309,7 +308,7 @@ private slots:
         QVERIFY(host.Start(Capture, "hcc--"));
         // The ring goes, the selection's clip lies beside the canvas: nothing moves.
         host.Click({6, 6});
-        QVERIFY(!host.view.Painting().RingShows());
+        QCOMPARE(host.view.Scene().Ring(), NoCell);
         host.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host.window, HangLimit));
         host.hintButton->setFocus(Qt::TabFocusReason);

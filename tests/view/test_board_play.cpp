@@ -148,13 +148,18 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(host.selectionClip->StartFrame(), 1);  // blue's selection loop
     QCOMPARE(host.selectionClip->StopFrame(), 7);
 
+    // The suggestion's ring pulses over its target.
+    const CellPoint ringed = scene.Ring();
+    QVERIFY(ringed.IsCell());
+    QTRY_VERIFY_WITH_TIMEOUT(host.RingDrawnAt(ringed), HangLimit);
+
     // A press on the suggested piece, under its clip, selects it again.
     host.Click({1, 1}, button);
     QCOMPARE(scene.Selected(), (CellPoint{1, 1}));
     QCOMPARE(host.selectionClip->pos(), QPoint(30, 25));
     // The suggestion's ring went.
     QCOMPARE(scene.Ring(), NoCell);
-    QVERIFY(!host.view.Painting().RingShows());
+    QVERIFY(!host.RingDrawnAt(ringed));
 
     host.Click({3, 2}, button);
     QCOMPARE(board.At(1, 1), 0);  // a jump empties its origin
@@ -165,9 +170,9 @@ void TestBoardPlay::humanMoveWithTheMouse()
     QCOMPARE(board.At(2, 2), 2);
     QCOMPARE(board.At(4, 3), 3);
     QCOMPARE(host.match.State(), TurnState::Moving);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
-    ClipControl* first = host.view.Clips().ConversionClips()[0];
-    ClipControl* second = host.view.Clips().ConversionClips()[1];
+    QCOMPARE(host.ConversionsPlaying(), 2);
+    ClipControl* first = host.ConversionClips()[0];
+    ClipControl* second = host.ConversionClips()[1];
     QCOMPARE(first->geometry(), CellRect(2, 2).ToQRect());
     QCOMPARE(second->geometry(), CellRect(4, 3).ToQRect());
     QCOMPARE(first->StartFrame(), 1);  // blue takes red: frames 1..7
@@ -243,8 +248,8 @@ void TestBoardPlay::conversionClipsByColours()
     host.Click({4, 4});
     host.Click({5, 5});
     QCOMPARE(host.match.Position().At(5, 5), attacker);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 1);
-    ClipControl* clip = host.view.Clips().ConversionClips()[0];
+    QCOMPARE(host.ConversionsPlaying(), 1);
+    ClipControl* clip = host.ConversionClips()[0];
     QCOMPARE(clip->StartFrame(), first);
     QCOMPARE(clip->StopFrame(), first + 6);
     QCOMPARE(clip->geometry(), CellRect(6, 6).ToQRect());
@@ -265,18 +270,18 @@ void TestBoardPlay::eightNeighboursUseAllEightClips()
     host.Click({4, 7});
     host.Click({4, 5});
     QCOMPARE(host.match.Position().At(4, 5), 1);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 8);
+    QCOMPARE(host.ConversionsPlaying(), 8);
     const std::vector<CellPoint> order{{3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}};
     const CellList& captures = host.match.LastMove().captures;
     QCOMPARE(captures.size(), 8);
     for (int i = 0; i < 8; ++i) {
-        ClipControl* clip = host.view.Clips().ConversionClips()[i];
+        ClipControl* clip = host.ConversionClips()[i];
         // Clip i plays capture i, over its cell.
         QCOMPARE(captures[i], order[i]);
         QCOMPARE(clip->geometry(), CellRect(order[i]).ToQRect());
         QVERIFY(clip->IsPlaying());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(host.ConversionsPlaying(), 0, HangLimit);
     for (const CellPoint& p : order)
         QCOMPARE(host.match.Position().At(p), 1);
 }
@@ -336,8 +341,8 @@ void TestBoardPlay::computerMoveHalfASecondAfterTheHandOver()
     // not before; the next turn follows the last of them.
     QVERIFY(victims.size() > 0);
     QCOMPARE(host.match.LastMove().captures.size(), victims.size());
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), victims.size());
-    const auto& clips = host.view.Clips().ConversionClips();
+    QCOMPARE(host.ConversionsPlaying(), victims.size());
+    const auto& clips = host.ConversionClips();
     std::vector<bool> rightOnTime;
     for (int i = 0; i < victims.size(); ++i) {
         ClipControl* clip = clips[i];
@@ -404,7 +409,7 @@ void TestBoardPlay::pressesThatChangeNothing()
         QVERIFY(host.Start(Capture, "hcc--"));
         host.Click({1, 1});
         host.Click({3, 2});
-        QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+        QCOMPARE(host.ConversionsPlaying(), 2);
         own = {3, 2};
         target = {4, 1};
         break;
@@ -419,7 +424,7 @@ void TestBoardPlay::pressesThatChangeNothing()
     case Moment::Messages:
         // Violet is shut in; blue is to move once the messages have gone.
         QVERIFY(host.Start(ShutIn, "hcc--"));
-        QVERIFY(host.view.Banners().MessagesShow());
+        QVERIFY(host.PlayersOutShow());
         QCOMPARE(host.match.PlayerToMove(), 1);
         own = {10, 10};
         target = {9, 10};
@@ -429,9 +434,11 @@ void TestBoardPlay::pressesThatChangeNothing()
     const std::string board = Snapshot(host.match);
     const CellPoint selected = scene.Selected();
     const CellPoint ring = scene.Ring();
-    const bool ringShows = host.view.Painting().RingShows();
+    // A ring that shows is drawn over its cell.
+    if (ring.IsCell())
+        QTRY_VERIFY_WITH_TIMEOUT(host.RingDrawnAt(ring), HangLimit);
     const PlayedMove last = host.match.LastMove();
-    const int running = host.view.Clips().ConversionsPlaying();
+    const int running = host.ConversionsPlaying();
 
     host.Click(own);
     host.Click(target);
@@ -440,14 +447,14 @@ void TestBoardPlay::pressesThatChangeNothing()
     QCOMPARE(Snapshot(host.match), board);
     QCOMPARE(scene.Selected(), selected);
     QCOMPARE(scene.Ring(), ring);
-    QCOMPARE(host.view.Painting().RingShows(), ringShows);
+    QCOMPARE(host.RingDrawnAt(ring), ring.IsCell());
     const PlayedMove& now = host.match.LastMove();
     QCOMPARE(now.player, last.player);
     QCOMPARE(now.move, last.move);
     QCOMPARE(now.captures.size(), last.captures.size());
     for (int i = 0; i < last.captures.size(); ++i)
         QCOMPARE(now.captures[i], last.captures[i]);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), running);
+    QCOMPARE(host.ConversionsPlaying(), running);
 }
 
 void TestBoardPlay::cursorOverEachKindOfCell_data()
@@ -506,7 +513,7 @@ void TestBoardPlay::hintStepsThroughTiedMovesAndWraps()
         QCOMPARE(scene.Selected(), from);
         QCOMPARE(scene.Ring(), to);
         QCOMPARE(host.selectionClip->pos(), CellRect(from).ToQRect().topLeft());
-        QVERIFY(host.view.Painting().RingShows());
+        QTRY_VERIFY_WITH_TIMEOUT(host.RingDrawnAt(to), HangLimit);
     }
     // The hint rates nothing anew.
     QCOMPARE(host.tiesLine->text(), QStringLiteral("Лучших вариантов: 4 шт."));
@@ -540,18 +547,18 @@ void TestBoardPlay::eliminationShowsForTwoSeconds()
     bool earlyOn = false, lateOn = false;
     QTimer::singleShot(100, &host.window, [&] {
         earlyWhite = whitePixels();
-        earlyOn = host.view.Banners().MessagesShow();
+        earlyOn = host.PlayersOutShow();
     });
     QTimer::singleShot(1800, &host.window, [&] {
         lateWhite = whitePixels();
-        lateOn = host.view.Banners().MessagesShow();
+        lateOn = host.PlayersOutShow();
     });
     QElapsedTimer clock;
     clock.start();
     QVERIFY(host.Start(ShutIn, "hcc--"));
     QVERIFY(!host.match.AwaitsPersonMove());
     // The messages hold the turn for their two seconds; it goes on at their end.
-    QVERIFY(host.view.Banners().MessagesShow());
+    QVERIFY(host.PlayersOutShow());
     QCOMPARE(host.match.State(), TurnState::Counting);
     QTRY_VERIFY_WITH_TIMEOUT(host.match.AwaitsPersonMove(), HangLimit);
     const qint64 waited = clock.elapsed();
@@ -612,7 +619,7 @@ void TestBoardPlay::handOverWithoutAMovePassesTheTurn()
     };
     BoardHost host;
     QVERIFY(host.Start(position, "cc-cc", 1));
-    QVERIFY(host.view.Banners().MessagesShow());
+    QVERIFY(host.PlayersOutShow());
     QCOMPARE(host.match.PlayerToMove(), 2);
     QCOMPARE(host.match.KindOf(4), PlayerKind::Out);
 
@@ -664,7 +671,7 @@ void TestBoardPlay::missingClipsAreReportedOnceAndTheGameGoesOn()
     // Without a clip each conversion is made at once; the turn still ends.
     QCOMPARE(host.match.Position().At(2, 2), 1);
     QCOMPARE(host.match.Position().At(4, 3), 1);
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 0);
+    QCOMPARE(host.ConversionsPlaying(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(host.match.PlayerToMove(), 2, HangLimit);
     QCOMPARE(closer.texts.size(), 2);
 }
@@ -683,7 +690,7 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
     QFETCH(bool, selectionFirst);
     BoardHost host(false);
     QVERIFY(!host.selectionClip->IsOpen());
-    for (ClipControl* clip : host.view.Clips().ConversionClips())
+    for (ClipControl* clip : host.ConversionClips())
         QVERIFY(!clip->IsOpen());
     if (selectionFirst) {
         QVERIFY(host.Start(Capture, "hcc--"));
@@ -695,7 +702,7 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
         QCOMPARE(host.selectionClip->pos(), CellRect(host.view.Scene().Selected()).ToQRect().topLeft());
         QCOMPARE(host.selectionClip->StartFrame(), 1);
         QCOMPARE(host.selectionClip->StopFrame(), 7);
-        QCOMPARE(host.view.Clips().ConversionClips()[7]->FrameCount(), 130);
+        QCOMPARE(host.ConversionClips()[7]->FrameCount(), 130);
     } else {
         // As the window holds them until its first board shows: the
         // selection of the hand-over reads nothing.
@@ -705,12 +712,12 @@ void TestBoardPlay::clipsOpenWhenFirstNeeded()
         host.Click({1, 1});
         host.Click({3, 2});  // blue lands here
         // Both captured pieces play their clip; none converts at once.
-        QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
-        QVERIFY(host.view.Clips().ConversionClips()[0]->IsPlaying());
-        QVERIFY(host.view.Clips().ConversionClips()[1]->IsPlaying());
+        QCOMPARE(host.ConversionsPlaying(), 2);
+        QVERIFY(host.ConversionClips()[0]->IsPlaying());
+        QVERIFY(host.ConversionClips()[1]->IsPlaying());
         QCOMPARE(host.match.Position().At(2, 2), 2);
         QCOMPARE(host.selectionClip->FrameCount(), 35);
-        QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(host.ConversionsPlaying(), 0, HangLimit);
         QCOMPARE(host.match.Position().At(2, 2), 1);
         QCOMPARE(host.match.Position().At(4, 3), 1);
     }

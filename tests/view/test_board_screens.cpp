@@ -49,8 +49,8 @@ void ExpectArtOf(BoardHost& host, qreal ratio, qreal clips)
         QCOMPARE(cursor.hotSpot(), QPoint(6, 0));  // logical: the fingertip
     }
     QTRY_COMPARE_WITH_TIMEOUT(host.selectionClip->Scale(), clips, HangLimit);
-    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), clips);
-    QCOMPARE(host.view.Clips().ConversionClips()[7]->Scale(), clips);
+    QCOMPARE(host.ConversionClips()[0]->Scale(), clips);
+    QCOMPARE(host.ConversionClips()[7]->Scale(), clips);
 }
 
 } // namespace
@@ -90,12 +90,12 @@ void TestBoardScreens::followsTheScreensRatio()
     // started with; the clips change once they have ended.
     host.Click({1, 1});
     host.Click({3, 2});
-    QCOMPARE(host.view.Clips().ConversionsPlaying(), 2);
+    QCOMPARE(host.ConversionsPlaying(), 2);
     MoveTo(host, low);
     QTRY_COMPARE_WITH_TIMEOUT(host.canvas->devicePixelRatioF(), 1.0, HangLimit);
     host.Grab();
-    QCOMPARE(host.view.Clips().ConversionClips()[0]->Scale(), 1.5);
-    QTRY_COMPARE_WITH_TIMEOUT(host.view.Clips().ConversionsPlaying(), 0, HangLimit);
+    QCOMPARE(host.ConversionClips()[0]->Scale(), 1.5);
+    QTRY_COMPARE_WITH_TIMEOUT(host.ConversionsPlaying(), 0, HangLimit);
     QCOMPARE(int(host.match.Position().At(2, 2)), 1);
     QCOMPARE(int(host.match.Position().At(4, 3)), 1);
     ExpectArtOf(host, 1, 1);

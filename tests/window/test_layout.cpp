@@ -6,6 +6,7 @@
 
 #include "WindowHost.h"
 
+#include "BoardClipsShown.h"
 #include "ClipControl.h"
 
 #include <QAccessible>
@@ -49,7 +50,7 @@ struct Fixture : WindowHost {
         Setup(Corners, "hhhhh");
         QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
         form.view.Scene().SetRing(NoCell);
-        QVERIFY(!form.view.Painting().RingShows());
+        QCOMPARE(form.view.Scene().Ring(), NoCell);
     }
     // Where a board pixel shows in the window.
     QPoint OnWindow(QPoint board) const
@@ -179,7 +180,8 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     Fixture host;
     MainWindow& form = host.form;
     BoardScene& scene = form.view.Scene();
-    BoardClips& clips = form.view.Clips();
+    const auto conversions = [&] { return ConversionClips(form, form.selectionClip); };
+    const auto conversionsPlaying = [&] { return ConversionsPlaying(form, form.selectionClip); };
     ResizeTo(form, QSize(508, 700));
     QVERIFY(form.boardCanvas->Zoom() < 0.7);
     QTRY_VERIFY_WITH_TIMEOUT(form.match.AwaitsPersonMove(), HangLimit);
@@ -232,16 +234,16 @@ void TestLayout::pressesAndClipsOnTheZoomedBoard()
     // A jump that captures two pieces: both clips over their zoomed cells,
     // and over them still at the design size.
     click(cellOnWindow({3, 2}).center());
-    QCOMPARE(clips.ConversionsPlaying(), 2);
-    QCOMPARE(clips.ConversionClips()[0]->geometry(), cellOnWindow({2, 2}));
-    QCOMPARE(clips.ConversionClips()[1]->geometry(), cellOnWindow({4, 3}));
+    QCOMPARE(conversionsPlaying(), 2);
+    QCOMPARE(conversions()[0]->geometry(), cellOnWindow({2, 2}));
+    QCOMPARE(conversions()[1]->geometry(), cellOnWindow({4, 3}));
     form.resize(ZoomLayout::DesignSize);
     QCOMPARE(form.boardCanvas->Zoom(), 1.0);
-    if (clips.ConversionsPlaying() == 2) {
-        QCOMPARE(clips.ConversionClips()[0]->geometry(), CellRect(2, 2).ToQRect());
-        QCOMPARE(clips.ConversionClips()[1]->geometry(), CellRect(4, 3).ToQRect());
+    if (conversionsPlaying() == 2) {
+        QCOMPARE(conversions()[0]->geometry(), CellRect(2, 2).ToQRect());
+        QCOMPARE(conversions()[1]->geometry(), CellRect(4, 3).ToQRect());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(clips.ConversionsPlaying(), 0, HangLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(conversionsPlaying(), 0, HangLimit);
     QCOMPARE(form.match.Position().At(2, 2), 1);
     QCOMPARE(form.match.Position().At(4, 3), 1);
     // The next person's suggestion loops over its cell at the new zoom.

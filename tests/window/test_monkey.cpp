@@ -8,6 +8,9 @@
 
 #include "WindowHost.h"
 
+#include "BoardClipsShown.h"
+#include "PlayersOutShown.h"
+
 #include "RandomSource.h"
 
 #include <QAbstractButton>
@@ -198,7 +201,8 @@ void TestMonkey::CheckWhole(Table& table, const QString& where)
 {
     const Match& match = table.host.form.match;
     const BoardView& view = table.host.form.view;
-    BoardClips& clips = table.host.form.view.Clips();
+    const MainWindow& form = table.host.form;
+    const int conversions = ConversionsPlaying(form, form.selectionClip);
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
             if (match.Position().At(x, y) > PlayerCount)
@@ -211,7 +215,7 @@ void TestMonkey::CheckWhole(Table& table, const QString& where)
     if (match.GameNumber() != table.gamesExpected)
         Fail(QStringLiteral("games started: %1, expected %2").arg(match.GameNumber()).arg(table.gamesExpected) + where);
     if (match.AwaitsPersonMove()
-        && (!match.IsInGame(current) || view.Banners().MessagesShow() || clips.ConversionsPlaying() != 0))
+        && (!match.IsInGame(current) || !view.Scene().BannerLines().isEmpty() || conversions != 0))
         Fail(QStringLiteral("a move is awaited from player %1 mid-turn").arg(current) + where);
     if (!QtWarnings().isEmpty())
         Fail(QtWarnings().join('\n') + where);
@@ -223,8 +227,8 @@ void TestMonkey::CheckWhole(Table& table, const QString& where)
         Fail(QStringLiteral("no hand-over for a minute: player %1 of kind %2, turn state %3, messages %4, "
                             "computer waits %5, %6 conversions")
                  .arg(current).arg(match.IsInGame(current) ? int(match.KindOf(current)) : -1)
-                 .arg(int(match.State())).arg(view.Banners().MessagesShow()).arg(match.ComputerMoveWaits())
-                 .arg(clips.ConversionsPlaying()) + where);
+                 .arg(int(match.State())).arg(PlayersOutShow(match, view.Scene())).arg(match.ComputerMoveWaits())
+                 .arg(conversions) + where);
     if (match.IsOver() && !table.wasOver)
         ++ends;
     table.wasOver = match.IsOver();

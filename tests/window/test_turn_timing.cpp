@@ -4,6 +4,9 @@
 
 #include "WindowHost.h"
 
+#include "BoardClipsShown.h"
+#include "PlayersOutShown.h"
+
 #include "BoardView.h"
 #include "ClipControl.h"
 #include "Waits.h"
@@ -76,7 +79,7 @@ private slots:
         host.Click({2, 1});
         QCOMPARE(host.form.match.Position().At(2, 1), 1);
         QCOMPARE(host.form.match.State(), TurnState::Moving);
-        QCOMPARE(host.form.view.Clips().ConversionsPlaying(), 0);
+        QCOMPARE(ConversionsPlaying(host.form, host.form.selectionClip), 0);
         QVERIFY(!pressed);
         QTRY_VERIFY_WITH_TIMEOUT(host.form.match.ComputerMoveWaits(), HangLimit);
         QVERIFY(pressed);
@@ -106,7 +109,7 @@ private slots:
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, [&] {
-            if (pressed || !host.dialog.isVisible() || !host.form.view.Banners().MessagesShow())
+            if (pressed || !host.dialog.isVisible() || !PlayersOutShow(host.form.match, host.form.view.Scene()))
                 return;
             pressed = true;
             host.dialog.StartNewGame();
@@ -123,7 +126,8 @@ private slots:
         QVERIFY(!host.dialog.isVisible());
         // The old messages' wait went with the old game, and long after it
         // would have ended there is still the one fresh game.
-        QVERIFY(!host.form.view.Banners().MessagesShow());
+        QVERIFY(!PlayersOutShow(host.form.match, host.form.view.Scene()));
+        QVERIFY(host.form.view.Scene().BannerLines().isEmpty());
         QTest::qWait(2300);
         QCOMPARE(host.form.match.GameNumber(), games + 1);
         QVERIFY(!host.form.match.IsOver());

@@ -4,6 +4,7 @@
 // of the old move reaches.
 
 #include "BoardFixture.h"
+#include "BoardClipsShown.h"
 #include "ClipShown.h"
 
 #include "ClipControl.h"
@@ -133,7 +134,7 @@ void TestWindow::properties()
     QVERIFY(form.match.RemoveLosers());
     // The eight conversion clips, parked off the board; the clips wait until
     // the first board is on the screen.
-    for (ClipControl* clip : form.view.Clips().ConversionClips()) {
+    for (ClipControl* clip : ConversionClips(form, form.selectionClip)) {
         QVERIFY(clip->x() < 0);
         QVERIFY(!clip->IsOpen());
     }
@@ -246,7 +247,7 @@ void TestWindow::firstGameAtTheFirstShowingOnly()
     // The clips open once read after the first paint, the conversion clips
     // still parked, and the person's suggestion then shows blue's selection loop.
     QTRY_VERIFY_WITH_TIMEOUT(form.selectionClip->IsPlaying(), HangLimit);
-    for (ClipControl* clip : form.view.Clips().ConversionClips()) {
+    for (ClipControl* clip : ConversionClips(form, form.selectionClip)) {
         QCOMPARE(clip->FrameCount(), 130);
         QVERIFY(clip->x() < 0);
     }
@@ -389,15 +390,15 @@ void TestWindow::freshGameDiscardsTheOldMovesConversions()
     const QPoint target = CellRect(3, 2).ToQRect().center();
     QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, piece);
     QTest::mouseClick(form.boardCanvas, Qt::LeftButton, {}, target);
-    QCOMPARE(form.view.Clips().ConversionsPlaying(), 2);
+    QCOMPARE(ConversionsPlaying(form, form.selectionClip), 2);
     QCOMPARE(form.match.State(), TurnState::Moving);
 
     // "Настройка" during the conversions, then "Новая игра".
     WhenDialogShows([](SettingsDialog* d) { d->StartNewGame(); });
     form.OpenSettings();
     QTRY_COMPARE_WITH_TIMEOUT(form.match.GameNumber(), games + 1, HangLimit);
-    QCOMPARE(form.view.Clips().ConversionsPlaying(), 0);
-    for (ClipControl* clip : form.view.Clips().ConversionClips())
+    QCOMPARE(ConversionsPlaying(form, form.selectionClip), 0);
+    for (ClipControl* clip : ConversionClips(form, form.selectionClip))
         QVERIFY(!clip->IsPlaying());
     // Long after the old clips would have ended, the fresh board is untouched
     // and still waits for its person.

@@ -49,9 +49,13 @@ QString BoardAccessNews::Merge(const QList<Item>& items)
     if (items.size() == 1)
         return items.front().Full;
     QStringList parts;
-    // A run of moves: each where it landed, up to the computers' moves
-    // between two turns of a person; a longer run only counted, so that no
-    // line outgrows what speech says before the next one is due.
+    // Moves each where they landed, up to the computers' moves between two
+    // turns of a person; more, and each run of them is only counted, so
+    // that no line outgrows what speech says before the next one is due.
+    // Counted over the whole line: an elimination between two runs must
+    // not let each run pass as short.
+    const bool inShort = std::count_if(items.begin(), items.end(),
+                                       [](const Item& item) { return item.What == Kind::Move; }) <= MovesSaidInShort;
     for (qsizetype i = 0; i < items.size();) {
         if (items[i].What != Kind::Move) {
             parts << items[i++].Full;
@@ -60,7 +64,7 @@ QString BoardAccessNews::Merge(const QList<Item>& items)
         qsizetype end = i;
         while (end < items.size() && items[end].What == Kind::Move)
             ++end;
-        if (end - i <= MovesSaidInShort) {
+        if (inShort) {
             for (; i < end; ++i)
                 parts << (items[i].Brief.isEmpty() ? items[i].Full : items[i].Brief);
         } else {
