@@ -1,16 +1,17 @@
 #include "MainWindow.h"
 
 #include "AccessHints.h"
+#include "BoardCanvas.h"
 #include "BoardWiring.h"
 #include "ClipControl.h"
 #include "DataFolder.h"
 #include "DialogFrame.h"
 #include "DialogsWithWindow.h"
 #include "HiddenWindows.h"
-#include "MessageBoxIcon.h"
-#include "BoardCanvas.h"
-#include "QuitWithoutTeardown.h"
 #include "MessageBoxButtons.h"
+#include "MessageBoxIcon.h"
+#include "PlayerWords.h"
+#include "QuitWithoutTeardown.h"
 #include "ScaledArt.h"
 #include "SettingsDialog.h"
 #include "ShadowLabel.h"
@@ -216,8 +217,7 @@ void MainWindow::CreateScorePanel()
         score->setAlignment(Qt::AlignCenter);
         layout.SetFont(score, DesignFont(32, true));
         QPalette colours = score->palette();
-        const uint32_t c = PlayerInfo[p].color;
-        colours.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        colours.setColor(QPalette::WindowText, PlayerColour(p));
         score->setPalette(colours);
         scoreLabels[p] = score;
     }

@@ -48,18 +48,10 @@ struct Move {
 constexpr Move NoMove{};
 
 // Each player's colour; the screen names the players after them.
-struct PlayerInfoEntry {
-    uint32_t color;  // $00BBGGRR
+// $00BBGGRR, indexed by player; entry 0 is no player.
+inline constexpr std::array<uint32_t, PlayerCount + 1> PlayerColors{
+    0, 0xFF0000, 0x0000FF, 0xFF00FF, 0x00FF00, 0x00FFFF,
 };
-
-inline constexpr std::array<PlayerInfoEntry, PlayerCount + 1> PlayerInfo{{
-    {0},
-    {0xFF0000},
-    {0x0000FF},
-    {0xFF00FF},
-    {0x00FF00},
-    {0x00FFFF},
-}};
 
 inline constexpr std::array<CellPoint, PlayerCount + 1> StartCells{{
     {0, 0}, {10, 1}, {1, 10}, {1, 1}, {10, 10}, {5, 5},

@@ -9,14 +9,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace {
-QColor FromColorRef(uint32_t color)
-{
-    // Colours are kept as $00BBGGRR.
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-}  // namespace
-
 BoardBanners::BoardBanners(Match& match, BoardScene& scene, BoardCanvas& canvas, QObject* parent)
     : QObject(parent), match(match), scene(scene), canvas(canvas)
 {
@@ -108,7 +100,7 @@ void BoardBanners::ShowWinner(GameEnd end, int winner)
     painter.setFont(Font(54));
     const QString name = tr("%1!", "the winner's name under the title").arg(PlayerName(winner));
     x = width / 2 - painter.fontMetrics().horizontalAdvance(name) / 2;
-    DrawShadowed(painter, x, y, name, FromColorRef(PlayerInfo[winner].color));
+    DrawShadowed(painter, x, y, name, PlayerColour(winner));
     painter.end();
     canvas.update();
     scene.SetBanner({title, name});

@@ -30,6 +30,12 @@ QString PlayerName(int player)
     return player >= 1 && player <= PlayerCount ? QCoreApplication::translate("PlayerWords", Names[player]) : QString();
 }
 
+QColor PlayerColour(int player)
+{
+    const uint32_t color = player >= 1 && player <= PlayerCount ? PlayerColors[player] : 0;
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 QString PieceName(int player)
 {
     return player >= 1 && player <= PlayerCount ? QCoreApplication::translate("PlayerWords", Pieces[player]) : QString();

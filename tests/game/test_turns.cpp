@@ -143,7 +143,7 @@ private slots:
                       KindsFrom("hh-h-"), 1);
         QVERIFY(t.match.IsOver());
         QCOMPARE(t.listener.ended, (std::vector<RecordingListener::Ended>{{GameEnd::BoardFull, 2}}));
-        QCOMPARE(PlayerInfo[2].color, 0x0000FFu);
+        QCOMPARE(PlayerColors[2], 0x0000FFu);
         QVERIFY(t.listener.out.empty());
         QCOMPARE(t.clock.RunAll(), 0);
         QVERIFY(t.listener.suggestions.empty());
